@@ -1,0 +1,6 @@
+#include "calc/c_locale.h"
+
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return c;
+}
