@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/transducer_params.h"
+#include "model/transducer_params.h"
 
 // Self-inductance in henries of one multilayer coil: inner radius R1, outer
 // radius R2, axial length x, wound with wire of diameter D at packing factor

@@ -6,8 +6,8 @@
 // are kept in a record, so that they can be checked one by one; the
 // inductance is the difference of its last two fields.
 
-#include "calc/transducer_params.h"
 #include "model/coil_shape.h"
+#include "model/transducer_params.h"
 
 // A long coil (lenRatio >= 0.75): a current sheet at the mean radius with
 // Nagaoka's coefficient, less a correction for the radial depth.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/transducer_params.h"
+#include "model/transducer_params.h"
 
 // Inductance of the differential solenoid, the two coils of height H and gap
 // ss in series opposition: 2 L(H) - L(2H + ss) + 2 L(H + ss) - L(ss), from

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/transducer_params.h"
+#include "model/transducer_params.h"
 
 // EMF, in volts, that the magnet moving along the axis at vv induces in the
 // differential solenoid: the flux of the magnet through the turns of the four

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "calc/transducer_params.h"
 #include "model/face_sum.h"
+#include "model/transducer_params.h"
 
 // 1/(8 pi): turns the diameter-weighted face sums into tesla. The sheet current
 // Br/mu0 and the mu0 of Biot-Savart cancel, so only Br remains.

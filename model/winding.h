@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/transducer_params.h"
+#include "model/transducer_params.h"
 
 // Turns of one coil of height H: the winding section (R2 - R1) * H filled to
 // the fraction Lambda with wire of section pi * D^2 / 4.

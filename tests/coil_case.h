@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calc/transducer_params.h"
 #include "model/coil_inductance.h"
 #include "model/coil_shape.h"
+#include "model/transducer_params.h"
 
 // The five arguments of one coil, each the extended value nearest its text.
 struct CoilArgs {

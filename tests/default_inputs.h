@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/transducer_params.h"
+#include "model/transducer_params.h"
 
 // The window's default inputs, each the extended value nearest its text; the
 // velocity is 0 and the results are 0, as before the first calculation.

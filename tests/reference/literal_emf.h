@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/transducer_params.h"
+#include "model/transducer_params.h"
 
 // The magnet field and the EMF evaluated term by term as the formulas read: a
 // cosine computed afresh in every azimuth term, and four separate field
