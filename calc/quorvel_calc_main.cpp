@@ -16,11 +16,13 @@ namespace {
 void PrintUsage(FILE* out) {
   std::fputs(
       "usage: quorvel-calc [--params] D1 D2 h Br R1 R2 H s D Roe Lambda Deltaz v\n"
+      "       quorvel-calc --help | --version\n"
       "  Runs one calculation on the thirteen input texts and prints the status line,\n"
       "  the four result fields and, after an error, the error box's message.\n"
       "  --params  also print the seventeen values of the parameter set afterwards.\n"
       "  Exit status: 0 done or a check failed, 1 conversion or floating-point error,\n"
-      "  2 wrong arguments.\n",
+      "  2 wrong arguments.\n"
+      "  --help     print this text and exit; --version  print the version and exit.\n",
       out);
 }
 
@@ -28,6 +30,15 @@ void PrintUsage(FILE* out) {
 
 int main(int argc, char** argv) {
   const char decimalSeparator = ReadLocaleDecimalSeparator();
+
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    PrintUsage(stdout);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::puts("quorvel-calc " QUORVEL_VERSION);
+    return 0;
+  }
 
   int first = 1;
   bool printParams = false;

@@ -97,12 +97,23 @@ TEST(QuorvelCalcTest, ParamsFollowInFieldOrder) {
 
 TEST(QuorvelCalcTest, WrongArgumentCountsExitTwo) {
   for (const char* arguments : {"", "--params", "1 2 3", "--params 1 2 3 4 5 6 7 8 9 10 11 12",
-                                "1 2 3 4 5 6 7 8 9 10 11 12 13 14", "--help"}) {
+                                "1 2 3 4 5 6 7 8 9 10 11 12 13 14", "--help 1", "--vers"}) {
     SCOPED_TRACE(arguments);
     const Outcome o = RunDriver(arguments);
     EXPECT_EQ(o.exitCode, 2);
     EXPECT_EQ(o.out, "");
   }
+}
+
+TEST(QuorvelCalcTest, HelpAndVersionPrintAndExitZero) {
+  Outcome o = RunDriver("--help");
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_EQ(
+      o.out.rfind("usage: quorvel-calc [--params] D1 D2 h Br R1 R2 H s D Roe Lambda Deltaz v\n", 0),
+      0u);
+  o = RunDriver("--version");
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_EQ(o.out, "quorvel-calc " QUORVEL_VERSION "\n");
 }
 
 TEST(QuorvelCalcTest, DecimalSeparatorFollowsTheLocale) {
