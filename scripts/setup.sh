@@ -6,9 +6,11 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libbenchmark-dev
-  qt6-base-dev fonts-liberation2
+  libboost-dev nlohmann-json3-dev
+  qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-translations-l10n fonts-liberation2
   clang libclang-rt-14-dev
-  locales desktop-file-utils
+  locales desktop-file-utils appstream help2man
+  dpkg-dev fakeroot lintian file
 )
 
 sudo_if_needed() {
