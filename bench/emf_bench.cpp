@@ -1,14 +1,14 @@
 // The cost of one EMF evaluation, the program's against the literal term-by-
-// term one, and of one whole calculation request, at the window's default
-// inputs with v = 1.
+// term one in the written order, and of one whole calculation request, at the
+// window's default inputs with v = 1; and of a request that traps.
 
 #include <benchmark/benchmark.h>
 
 #include "calc/calc_request.h"
 #include "model/induced_emf.h"
+#include "model/literal_models.h"
 #include "model/magnet_field.h"
 #include "tests/default_inputs.h"
-#include "tests/reference/literal_emf.h"
 
 namespace {
 
@@ -69,5 +69,19 @@ void BM_CalculationRequest(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalculationRequest)->Unit(benchmark::kMillisecond);
+
+// A request whose field divides by zero in its first azimuth term: the shared
+// evaluation traps, and the literal-order replay runs up to the same point to
+// name the first fault.
+void BM_CalculationRequestWithFieldFault(benchmark::State& state) {
+  const InputTexts texts = {"0",       "1E-2480", "1E2467",  "0.9", "1E-2480", "2E-2480", "1E-2480",
+                            "1E-2480", "-0.0001", "1.67E-8", "0.6", "0",       "1"};
+  for (auto _ : state) {
+    TransducerParams params;
+    ShownTexts shown;
+    benchmark::DoNotOptimize(CalculationRequest(params, texts, shown, '.'));
+  }
+}
+BENCHMARK(BM_CalculationRequestWithFieldFault)->Unit(benchmark::kMillisecond);
 
 }  // namespace

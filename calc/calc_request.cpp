@@ -6,12 +6,15 @@
 #include "calc/text_to_number.h"
 #include "model/differential_inductance.h"
 #include "model/induced_emf.h"
+#include "model/literal_models.h"
 #include "model/winding.h"
 
 namespace {
 
-// The models in their fixed order; each result is stored as soon as it is
-// known, so a trap leaves exactly the results computed before it.
+// The models in their fixed order, each result stored as soon as it is known.
+// Their evaluation shares work between end planes and azimuth terms and the
+// compiler may move arithmetic that raises no visible effect, so a trap here
+// says that some fault occurred, not which one comes first.
 void ComputeResults(TransducerParams& p) {
   p.Rdif = WindingResistance(p);
   DifferentialInductance(p);  // stores Ldif
@@ -48,9 +51,17 @@ std::optional<std::string> CalculationRequest(TransducerParams& params, const In
   }
 
   shown.ready = "Ждите ...";
+  const TransducerParams beforeModels = params;
   auto models = [&] { ComputeResults(params); };
   if (const FpError error = RunTrapped(models); error != FpError::kNone) {
-    return FpErrorMessage(error);
+    // Every operation of the shared evaluation is one of the literal
+    // evaluation's, on the same operands, so the replay meets a fault too: the
+    // first in the written order. It also leaves the results stored before
+    // that fault, and N as its last coil stored it.
+    params = beforeModels;
+    auto replay = [&] { ModelsInLiteralOrder(params); };
+    const FpError first = RunTrapped(replay);
+    return FpErrorMessage(first != FpError::kNone ? first : error);
   }
 
   shown.N = NumberToText(params.N, decimalSeparator);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "calc/fp_traps.h"
 #include "model/coil_regimes.h"
+#include "model/literal_models.h"
 #include "tests/coil_case.h"
 #include "tests/reference_digits.h"
 
@@ -95,6 +99,28 @@ TEST(CoilInductanceTest, ReturnsExactlyTheValueOfTheRegimeOfItsShape) {
     SCOPED_TRACE(c.name);
     const EvaluatedCoil coil = EvaluateCoil(c.args);
     EXPECT_EQ(coil.inductance, c.regime(coil.shape, coil.p));
+  }
+}
+
+// The replay after a floating-point trap evaluates every coil term by term in
+// the written order; on every shape it must give the program's bits, N too.
+TEST(CoilInductanceTest, LiteralOrderEvaluationGivesTheSameBits) {
+  std::vector<std::pair<const char*, CoilArgs>> coils;
+  for (const RegimeCase& c : kRegimeCases) {
+    coils.emplace_back(c.name, c.args);
+  }
+  coils.emplace_back("small bore, radiusRatio 0.2", CoilArgs{0.002L, 0.01L, 0.001L, 0.0001L, 0.6L});
+  coils.emplace_back("small bore, radiusRatio 1e-4",
+                     CoilArgs{0.000001L, 0.01L, 0.001L, 0.0001L, 0.6L});
+  coils.emplace_back("winding filling the bore", CoilArgs{0.001L, 0.1L, 0.5L, 0.001L, 0.9L});
+  for (const auto& [name, args] : coils) {
+    SCOPED_TRACE(name);
+    const EvaluatedCoil coil = EvaluateCoil(args);
+    TransducerParams p;
+    const long double literal =
+        LiteralCoilInductance(p, args.R1, args.R2, args.x, args.D, args.Lambda);
+    EXPECT_EQ(literal, coil.inductance);
+    EXPECT_EQ(p.N, coil.p.N);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "model/induced_emf.h"
 
+#include "model/literal_models.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -8,7 +10,6 @@
 #include <utility>
 
 #include "tests/default_inputs.h"
-#include "tests/reference/literal_emf.h"
 #include "tests/reference_digits.h"
 
 namespace {
@@ -125,7 +126,8 @@ TEST(InducedEmfTest, EvenInTheMagnetOffsetUpToRounding) {
 
 // The program shares the cosines and each term's distance and weight between
 // the end planes; every value that reaches the result must still be the one
-// the term-by-term evaluation gives.
+// the term-by-term evaluation in the written order gives, which the request
+// replays after a floating-point trap.
 TEST(InducedEmfTest, SameBitsAsTheTermByTermEvaluation) {
   using P = TransducerParams;
   const GeometryCase cases[] = {

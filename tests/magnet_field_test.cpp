@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/literal_models.h"
 #include "tests/default_inputs.h"
-#include "tests/reference/literal_emf.h"
 #include "tests/reference_digits.h"
 
 namespace {
