@@ -14,13 +14,46 @@
 
 namespace {
 
-// mu0 a b / 2 times the integral over phi of cos(phi) sqrt(c^2 + x^2), with
-// phi = pi - 2 theta:
+// Below this q = 2 a b / (a^2 + b^2 + x^2) the moment below is summed as a
+// series in q: its closed form is then a difference of terms larger than
+// itself by 1/q^2, which costs long coils their digits.
+constexpr double kSeriesBelow = 0.25;
+
+// mu0 a b / 2 times the integral over phi of cos(phi) sqrt(c^2 + x^2). With
+// sqrt(c^2 + x^2) = sqrt(m') sqrt(1 - q cos(phi)), m' = a^2 + b^2 + x^2, the
+// binomial series leaves the odd powers: the integral is
+//   sqrt(m') * sum over odd n of binom(1/2, n) (-q)^n 2 pi binom(n + 1, (n + 1) / 2) / 2^(n + 1).
+double RadialDistanceMomentSeries(double a, double b, double x) {
+  const double mPrime = a * a + b * b + x * x;
+  const double q = 2.0 * a * b / mPrime;
+  double binomial = 0.5;          // binom(1/2, n), n = 1
+  double centralOverPower = 0.5;  // binom(n + 1, (n + 1) / 2) / 2^(n + 1)
+  double qPower = q;              // q^n
+  double sum = 0.0;
+  for (int n = 1; n < 200; n += 2) {
+    const double term = -binomial * qPower * centralOverPower;  // (-q)^n, n odd
+    sum += term;
+    if (std::fabs(term) <= 1e-17 * std::fabs(sum)) {
+      break;
+    }
+    binomial *= (0.5 - n) * (0.5 - (n + 1)) / ((n + 1.0) * (n + 2.0));
+    const double j = 0.5 * (n + 1);  // binom(2j, j) / 4^j to binom(2j + 2, j + 1) / 4^(j + 1)
+    centralOverPower *= (2.0 * j + 1.0) / (2.0 * (j + 1.0));
+    qPower *= q * q;
+  }
+  return kMu0 * a * b / 2.0 * std::sqrt(mPrime) * 2.0 * kFullPi * sum;
+}
+
+// The same in closed form, with phi = pi - 2 theta:
 //   mu0 sqrt(m) / 3 * [(kc^2 m) R_F(0, kc^2, 1) - 2 (a^2 + b^2 + x^2) R_G(0, kc^2, 1)],
 // m = (a + b)^2 + x^2 and kc^2 = ((a - b)^2 + x^2) / m the complementary
 // modulus. Its difference between x and 0 is the part of the double axial
 // integral that is not x times the single one.
 double RadialDistanceMoment(double a, double b, double x) {
+  const double mPrime = a * a + b * b + x * x;
+  if (2.0 * a * b < kSeriesBelow * mPrime) {
+    return RadialDistanceMomentSeries(a, b, x);
+  }
   const double sum = a + b;
   const double difference = a - b;
   const double m = sum * sum + x * x;
@@ -30,8 +63,7 @@ double RadialDistanceMoment(double a, double b, double x) {
   // R_F itself is infinite and Boost would raise its domain error.
   const double firstTerm =
       kc2 == 0.0 ? 0.0 : kc2m * boost::math::ellint_rf(0.0, kc2, 1.0, ExactPolicy());
-  const double secondTerm =
-      2.0 * (a * a + b * b + x * x) * boost::math::ellint_rg(0.0, kc2, 1.0, ExactPolicy());
+  const double secondTerm = 2.0 * mPrime * boost::math::ellint_rg(0.0, kc2, 1.0, ExactPolicy());
   return kMu0 * std::sqrt(m) / 3.0 * (firstTerm - secondTerm);
 }
 

@@ -18,7 +18,10 @@ struct ExactCoil {
 // Self-inductance of the coil in henries, converged to about 1e-12: the
 // mutual inductance of every pair of its cylindrical current sheets (radii a
 // and b, see AlignedSheetsMutualInductance), integrated over a and b. Needs
-// 0 <= R1 < R2 and x > 0; anything else is a failure, not a number.
+// 0 <= R1 < R2 and x > 0; anything else is a failure, not a number. Coils
+// shorter than about a hundredth of their outer radius fail too: the sheets'
+// kernel is then a difference of terms (R2 / x)^2 larger than itself, and its
+// round-off keeps the quadrature from converging.
 ExactResult ExactCoilInductance(const ExactCoil& coil);
 
 // The same without the bracket of the exact references: throws on a failure.
