@@ -27,16 +27,17 @@ void RequireConverged(const char* rule, double integral, double error, double l1
   }
 }
 
+struct Estimate {
+  double integral = 0.0;
+  double error = 0.0;
+  double l1 = 0.0;  // integral of |f|
+};
+
 // One level of the recursion: the 61-point rule on [a, b], then, while its
 // error is above both the relative and the absolute tolerance, the halves.
 // The recursion is ours, not Boost's: Boost 1.74's own compares the error
 // estimate on [-1, 1] with a tolerance on [a, b], so on short intervals it
 // bisects to its depth limit however smooth the integrand.
-struct Estimate {
-  double integral = 0.0;
-  double error = 0.0;
-  double l1 = 0.0;
-};
 
 Estimate Bisect(const std::function<double(double)>& f, double a, double b, unsigned bisectionsLeft,
                 double absoluteTolerance) {
@@ -71,9 +72,8 @@ double IntegrateAdaptive(const std::function<double(double)>& f, double a, doubl
 double IntegrateEndpointSingular(const std::function<double(double, double)>& f, double a,
                                  double b) {
   // The two-argument form also keeps away from Boost's debug assertion that
-  // an abscissa has rounded onto an end of the interval.
-  // A rule of its own per call: Boost 1.74 extends its tables lazily, and its
-  // two-argument integrate is not const.
+  // an abscissa has rounded onto an end of the interval. A rule of its own
+  // per call: Boost 1.74's two-argument integrate is not const.
   boost::math::quadrature::tanh_sinh<double> rule;
   double error = 0.0;
   double l1 = 0.0;

@@ -44,7 +44,8 @@ double RadialDistanceMomentSeries(double a, double b, double x) {
   return kMu0 * a * b / 2.0 * std::sqrt(mPrime) * 2.0 * kFullPi * sum;
 }
 
-// The same in closed form, with phi = pi - 2 theta:
+// The same moment: by the series where q is small, else in closed form, with
+// phi = pi - 2 theta,
 //   mu0 sqrt(m) / 3 * [(kc^2 m) R_F(0, kc^2, 1) - 2 (a^2 + b^2 + x^2) R_G(0, kc^2, 1)],
 // m = (a + b)^2 + x^2 and kc^2 = ((a - b)^2 + x^2) / m the complementary
 // modulus. Its difference between x and 0 is the part of the double axial

@@ -10,6 +10,8 @@
 #include "exact/coaxial_kernels.h"
 #include "exact/reference_boundary.h"
 
+namespace {
+
 double CoilInductanceUnguarded(const ExactCoil& coil) {
   if (!(coil.R1 >= 0.0 && coil.R2 > coil.R1 && coil.x > 0.0 && std::isfinite(coil.R2) &&
         std::isfinite(coil.x) && std::isfinite(coil.N))) {
@@ -43,6 +45,8 @@ double CoilInductanceUnguarded(const ExactCoil& coil) {
   const double integral = IntegrateEndpointSingular(overMeanRadius, 0.0, width);
   return 2.0 * turnsPerArea * turnsPerArea * integral;
 }
+
+}  // namespace
 
 ExactResult ExactCoilInductance(const ExactCoil& coil) {
   return RunReference([&] { return CoilInductanceUnguarded(coil); });

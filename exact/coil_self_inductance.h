@@ -23,8 +23,3 @@ struct ExactCoil {
 // kernel is then a difference of terms (R2 / x)^2 larger than itself, and its
 // round-off keeps the quadrature from converging.
 ExactResult ExactCoilInductance(const ExactCoil& coil);
-
-// The same without the bracket of the exact references: throws on a failure.
-// For the other references of this library, which run inside a bracket of
-// their own.
-double CoilInductanceUnguarded(const ExactCoil& coil);
