@@ -11,15 +11,15 @@ long double CoilInductance(TransducerParams& p, long double R1, long double R2, 
   p.N = (((4.0L * Lambda) * (R2 - R1)) * x) / ((kPi * D) * D);
 
   const CoilShape shape = MakeCoilShape(R1, R2, x, D, Lambda);
-  // A ratio exactly at its threshold belongs to the regime of its own test.
-  if (shape.lenRatio >= 0.75L) {
-    return LongCoilInductance(shape, p);
-  }
-  if (shape.thickLenRatio <= 1.0L) {
-    return ShortCoilInductance(shape, p);
-  }
-  if (shape.thickDiamRatio <= 0.5L) {
-    return ThickCoilInductance(shape, p);
+  switch (SelectCoilRegime(shape)) {
+    case CoilRegime::kLong:
+      return LongCoilInductance(shape, p);
+    case CoilRegime::kShort:
+      return ShortCoilInductance(shape, p);
+    case CoilRegime::kThick:
+      return ThickCoilInductance(shape, p);
+    case CoilRegime::kSmallBore:
+      break;
   }
   return SmallBoreCoilInductance(shape, p);
 }

@@ -1,5 +1,19 @@
 #pragma once
 
+// Measured against the exact references (exact/coil_self_inductance.h, the
+// same idealised coil with its integrals converged), relative error of the
+// four regimes on a map of lenRatio 0.02 to 10 by thickDiamRatio 0.02 to 0.9:
+//   long       below 6e-5 from lenRatio 1.3, up to 1.1e-3 at lenRatio 1, and
+//              at lenRatio 0.75 from 1e-4 (thin windings) to 5.2 % (0.9);
+//   short      below 2e-5 for lenRatio up to 0.4 and thickLenRatio up to
+//              0.5, up to 2.9e-4 as thickLenRatio nears 1, 3.7e-4 at
+//              lenRatio 0.6 and -4.6e-4 just below 0.75;
+//   thick      below 4e-5, up to 3.8e-4 as thickLenRatio nears 1;
+//   small bore below 4e-5 for lenRatio up to 0.2, 1e-3 at 0.4, 4.4e-3 at
+//              0.6 and 1.1 % just below 0.75 with thickDiamRatio 0.9.
+// Long coils approach a floor of -3.5e-8, the truncated pi in mu0 pi. The
+// full map is in docs/accuracy.md.
+
 // The four regime formulas of the coil self-inductance, used by CoilInductance
 // only. Each takes the coil's shape and reads its turns N from the parameter
 // set, where CoilInductance has just stored them. The terms of each formula

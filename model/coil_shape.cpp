@@ -17,3 +17,16 @@ CoilShape MakeCoilShape(long double R1, long double R2, long double x, long doub
   shape.thickDiamRatio = (R2 - R1) / (R2 + R1);
   return shape;
 }
+
+CoilRegime SelectCoilRegime(const CoilShape& shape) {
+  if (shape.lenRatio >= 0.75L) {
+    return CoilRegime::kLong;
+  }
+  if (shape.thickLenRatio <= 1.0L) {
+    return CoilRegime::kShort;
+  }
+  if (shape.thickDiamRatio <= 0.5L) {
+    return CoilRegime::kThick;
+  }
+  return CoilRegime::kSmallBore;
+}

@@ -20,3 +20,18 @@ struct CoilShape {
 // per operation, in the order of the fields.
 CoilShape MakeCoilShape(long double R1, long double R2, long double x, long double D,
                         long double Lambda);
+
+// The four shape regimes of the self-inductance, each with a formula of its
+// own (coil_regimes.h).
+enum class CoilRegime {
+  kLong,       // lenRatio >= 0.75
+  kShort,      // else thickLenRatio <= 1
+  kThick,      // else thickDiamRatio <= 0.5
+  kSmallBore,  // otherwise
+};
+
+// The regime of the coil: the tests above in their order, the first that
+// holds picks it, so a ratio exactly at its threshold belongs to the regime
+// of its own test. The thresholds are exact in binary; each comparison is
+// exact.
+CoilRegime SelectCoilRegime(const CoilShape& shape);

@@ -1,5 +1,13 @@
 #pragma once
 
+// A midpoint rule of 60 points in azimuth. For an integrand that is smooth
+// and periodic it converges geometrically, which gives B_z to 1e-7 to 1e-6
+// away from the sheets (measured against the converged azimuth integral of
+// the same integrand). Near a sheet the integrand peaks within an angle of
+// about the point's distance to the sheet over its radius; once that is below
+// the step 2 pi / 60, the rule misses the peak, and the error reaches tens of
+// percent (magnet_field.h). See docs/accuracy.md.
+
 #include <array>
 #include <cmath>
 #include <cstddef>

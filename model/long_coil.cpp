@@ -1,3 +1,13 @@
+// Long-coil regime: a current sheet at the mean radius with Nagaoka's
+// coefficient, here as a series in axialCos (the cosine of the half-angle the
+// sheet's end subtends), less a correction for the winding depth as a series
+// in thickDiamRatio, in the style of the Rosa and Grover corrections that
+// turn a current sheet into a multilayer coil. Measured against the exact
+// references: below 6e-5 from lenRatio 1.3 for every depth up to
+// thickDiamRatio 0.9; at lenRatio 1 up to 1.1e-3; at the border lenRatio
+// 0.75 from 1e-4 for thin windings to 7.8e-3 at thickDiamRatio 0.5 and 5.2 %
+// at 0.9, where both series are stretched furthest. See docs/accuracy.md.
+
 #include <cmath>
 
 #include "model/coil_regimes.h"

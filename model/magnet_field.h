@@ -1,5 +1,16 @@
 #pragma once
 
+// Field model: the magnet replaced by its equivalent surface currents (the
+// Amperian model of a uniformly magnetised body: Br / mu0 amperes per metre
+// around each cylindrical face), and the field of each current sheet by
+// Biot-Savart, integrated in closed form along the height and by the
+// midpoint rule of face_sum.h around the circumference. On the axis it is
+// exact; off the axis the azimuth rule gives B_z to 1e-7 to 1e-6 (relative)
+// wherever the point keeps clear of the current sheets, but it breaks down
+// within a few azimuth steps of a sheet inside the magnet's height: 0.1 mm
+// outside the outer face, at z = 0.5 mm, it gives -0.0655 T against the
+// exact -0.2554 T. See docs/accuracy.md.
+
 #include <array>
 #include <cstddef>
 

@@ -1,3 +1,12 @@
+// Short-coil regime: the current sheet's inductance by its expansion for
+// short coils, the classical logarithmic series in lenRatio with ln(4 /
+// lenRatio), less a correction for the winding depth in the ratios with two
+// logarithmic terms, after the Rosa and Grover corrections for multilayer
+// coils. Measured against the exact references: below 2e-5 for lenRatio up
+// to 0.4 and thickLenRatio up to 0.5, up to 2.9e-4 as thickLenRatio nears 1,
+// from -1.4e-4 to 3.7e-4 at lenRatio 0.6 and -4.6e-4 just below 0.75, where
+// the series in lenRatio is stretched furthest. See docs/accuracy.md.
+
 #include <cmath>
 
 #include "model/coil_constants.h"

@@ -1,3 +1,14 @@
+// Thick-coil regimes: a flat annular current sheet, the coil's turns pressed
+// into one plane, less a correction for the axial length, in the manner of
+// Lyle's and Maxwell's expansions for coils deeper than long. The sheet comes
+// from a series in thickDiamRatio with a logarithm (thick) or, for a bore
+// under a third of the outer radius, from a fitted polynomial in radiusRatio
+// (small bore). Measured against the exact references: thick below 4e-5,
+// up to 3.8e-4 as thickLenRatio nears 1; small bore below 4e-5 for lenRatio
+// up to 0.2, 1e-3 at 0.4, 4.4e-3 at 0.6 and 1.1 % just below 0.75 with
+// thickDiamRatio 0.9, near the border with long coils. See
+// docs/accuracy.md.
+
 #include <cmath>
 
 #include "model/coil_constants.h"

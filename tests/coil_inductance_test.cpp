@@ -124,6 +124,25 @@ TEST(CoilInductanceTest, LiteralOrderEvaluationGivesTheSameBits) {
   }
 }
 
+CoilRegime RegimeOfFormula(RegimeFormula formula) {
+  if (formula == LongCoilInductance) {
+    return CoilRegime::kLong;
+  }
+  if (formula == ShortCoilInductance) {
+    return CoilRegime::kShort;
+  }
+  return formula == ThickCoilInductance ? CoilRegime::kThick : CoilRegime::kSmallBore;
+}
+
+// The regime reported for a shape is the one whose formula gave its value,
+// also exactly at each threshold and just past it.
+TEST(CoilInductanceTest, SelectedRegimeNamesTheFormulaOfTheShape) {
+  for (const RegimeCase& c : kRegimeCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SelectCoilRegime(EvaluateCoil(c.args).shape), RegimeOfFormula(c.regime));
+  }
+}
+
 TEST(CoilInductanceTest, ThresholdCoilsHaveTheirRatioExactlyAtTheThreshold) {
   EXPECT_EQ(EvaluateCoil({0.25L, 0.5L, 0.5625L, 0.001L, 0.5L}).shape.lenRatio, 0.75L);
   EXPECT_EQ(EvaluateCoil({0.25L, 0.5L, 0.25L, 0.001L, 0.5L}).shape.thickLenRatio, 1.0L);
