@@ -3,7 +3,7 @@
 // EMF model: the flux linkage of the turns, uniformly spread over the
 // winding section, changes with an axial motion only through the coils' end
 // planes (Faraday's law applied to the flux through each turn's disc), so
-// the EMF is a double integral of the field over the end planes. It is taken
+// the EMF is a two-fold integral of the field over the end planes. It is taken
 // by midpoint rules, 50 points across the winding's radius and 50 across each
 // turn's disc, on the field of magnet_field.h. Against the exact reference
 // (exact/emf_exact.h, the same integral converged with the closed-form flux)
