@@ -285,6 +285,8 @@ TEST(QuorvelCalcSweepTest, SameBytesWithOneJobAndWithTwo) {
   const DriverOutcome two = RunDriver(sweep + " --jobs=2" + Texts());
   ASSERT_EQ(one.exitCode, 0);
   EXPECT_EQ(one.out, two.out);
+  // Standard error is no terminal here: no progress, however long the run.
+  EXPECT_EQ(one.err, "");
   EXPECT_NE(one.out.find("\"usableStroke\""), std::string::npos);
 }
 
