@@ -11,22 +11,46 @@
 
 namespace {
 
-// The models in their fixed order, each result stored as soon as it is known.
-// Their evaluation shares work between end planes and azimuth terms and the
-// compiler may move arithmetic that raises no visible effect, so a trap here
-// says that some fault occurred, not which one comes first.
-void ComputeResults(TransducerParams& p) {
+// The models in their fixed order, each result stored as soon as it is known;
+// the EMF's section sum is kept for the sensitivity. Their evaluation shares
+// work between end planes and azimuth terms and the compiler may move
+// arithmetic that raises no visible effect, so a trap here says that some
+// fault occurred, not which one comes first.
+void ComputeResults(TransducerParams& p, long double& emfSectionSum) {
   p.Rdif = WindingResistance(p);
   DifferentialInductance(p);  // stores Ldif
   p.N = WindingTurns(p);
-  p.Edif = -InducedEmf(p);
+  emfSectionSum = EmfSectionSum(p);
+  p.Edif = -EmfFromSectionSum(p, emfSectionSum, p.vv);
+}
+
+// Edif at v = 1 from the section sum of a request that ended normally, under
+// traps of its own: a fault here is the one a request with v = 1 would have
+// raised, and leaves the sensitivity without a value.
+std::optional<long double> SensitivityFromSectionSum(const TransducerParams& p,
+                                                     long double emfSectionSum) {
+  long double sensitivity = 0.0L;
+  auto atUnitVelocity = [&] { sensitivity = -EmfFromSectionSum(p, emfSectionSum, 1.0L); };
+  if (RunTrapped(atUnitVelocity) != FpError::kNone) {
+    return std::nullopt;
+  }
+  return sensitivity;
 }
 
 }  // namespace
 
 std::optional<std::string> CalculationRequest(TransducerParams& params, const InputTexts& inputs,
                                               ShownTexts& shown, char decimalSeparator) {
+  return CalculationRequest(params, inputs, shown, decimalSeparator, nullptr);
+}
+
+std::optional<std::string> CalculationRequest(TransducerParams& params, const InputTexts& inputs,
+                                              ShownTexts& shown, char decimalSeparator,
+                                              std::optional<long double>* sensitivity) {
   const RequestFpuScope fpu;
+  if (sensitivity != nullptr) {
+    sensitivity->reset();
+  }
 
   for (int i = 0; i < kInputCount; ++i) {
     const std::optional<long double> value = TextToNumber(inputs[i], decimalSeparator);
@@ -52,7 +76,8 @@ std::optional<std::string> CalculationRequest(TransducerParams& params, const In
 
   shown.ready = "Ждите ...";
   const TransducerParams beforeModels = params;
-  auto models = [&] { ComputeResults(params); };
+  long double emfSectionSum = 0.0L;
+  auto models = [&] { ComputeResults(params, emfSectionSum); };
   if (const FpError error = RunTrapped(models); error != FpError::kNone) {
     // Every operation of the shared evaluation is one of the literal
     // evaluation's, on the same operands, so the replay meets a fault too: the
@@ -69,5 +94,8 @@ std::optional<std::string> CalculationRequest(TransducerParams& params, const In
   shown.Ldif = NumberToText(params.Ldif, decimalSeparator);
   shown.Edif = NumberToText(params.Edif, decimalSeparator);
   shown.ready = params.vv != 0.0L ? "Готов ..." : "Расчет для нулевой осевой скорости";
+  if (sensitivity != nullptr) {
+    *sensitivity = SensitivityFromSectionSum(params, emfSectionSum);
+  }
   return std::nullopt;
 }

@@ -26,3 +26,13 @@ struct ShownTexts {
 // ends the request with `params` and `shown` as far as it had come.
 std::optional<std::string> CalculationRequest(TransducerParams& params, const InputTexts& inputs,
                                               ShownTexts& shown, char decimalSeparator);
+
+// The same request that also gives the sensitivity k in V/(m/s) (by
+// reciprocity also the force constant in N/A): the Edif the same inputs give
+// with v = 1, from the EMF integration the request ran anyway. It has a
+// value only when the request itself ended normally with every check passed,
+// and lacks one when the computation at v = 1 raises a floating-point error;
+// neither changes the request's own outcome.
+std::optional<std::string> CalculationRequest(TransducerParams& params, const InputTexts& inputs,
+                                              ShownTexts& shown, char decimalSeparator,
+                                              std::optional<long double>* sensitivity);

@@ -13,20 +13,39 @@ constexpr unsigned short kRequestControlWord = 0x037F;
 
 constexpr int kTrappedExceptions = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-sigjmp_buf trapReturn;
-volatile sig_atomic_t trapCode = 0;
-volatile sig_atomic_t insideTrappedRegion = 0;
+// A trap is delivered to the thread that raised it, so every thread keeps its
+// own way back and its own flag; the handler itself is the process's, set once.
+thread_local sigjmp_buf trapReturn;
+thread_local volatile sig_atomic_t trapCode = 0;
+thread_local volatile sig_atomic_t insideTrappedRegion = 0;
+
+// The SIGFPE action the process had before the handler was installed.
+struct sigaction actionBefore = {};
 
 void OnFloatingPointTrap(int, siginfo_t* info, void*) {
   if (insideTrappedRegion == 0) {
-    // Not ours: let the faulting instruction run again under the default
-    // action, which ends the process as it would without this handler.
-    signal(SIGFPE, SIG_DFL);
+    // Not ours: let the faulting instruction run again under the action the
+    // process had before, which ends it as it would without this handler.
+    sigaction(SIGFPE, &actionBefore, nullptr);
     return;
   }
   trapCode = info->si_code;
   // The handler runs with a fresh FPU state; RunTrapped restores its own.
   siglongjmp(trapReturn, 1);
+}
+
+// Installs the handler the first time any thread gets here; later calls,
+// from any thread, find it in place.
+void InstallHandlerOnce() {
+  static const bool installed = [] {
+    struct sigaction action = {};
+    action.sa_sigaction = OnFloatingPointTrap;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGFPE, &action, &actionBefore);
+    return true;
+  }();
+  (void)installed;
 }
 
 FpError FromSignalCode(int code) {
@@ -68,12 +87,7 @@ RequestFpuScope::~RequestFpuScope() {
 }
 
 FpError RunTrapped(void (*body)(void*), void* context) {
-  struct sigaction action = {};
-  struct sigaction previous = {};
-  action.sa_sigaction = OnFloatingPointTrap;
-  action.sa_flags = SA_SIGINFO;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGFPE, &action, &previous);
+  InstallHandlerOnce();
 
   fenv_t outside;
   fegetenv(&outside);
@@ -95,6 +109,5 @@ FpError RunTrapped(void (*body)(void*), void* context) {
     error = FromSignalCode(trapCode);
   }
   fesetenv(&outside);
-  sigaction(SIGFPE, &previous, nullptr);
   return error;
 }

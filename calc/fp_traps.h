@@ -26,7 +26,11 @@ class RequestFpuScope {
 // Runs body(context) with invalid operation, division by zero and overflow
 // unmasked, and returns the first of them that fires, or kNone. A fired trap
 // jumps straight back here, so the body must own nothing that needs a
-// destructor. Underflow and inexact results pass silently. Not re-entrant.
+// destructor. Underflow and inexact results pass silently. The first call
+// installs the process's SIGFPE handler, which stays; a SIGFPE outside every
+// trapped region goes back to the action the process had before. Threads may
+// run trapped regions at the same time (each with its own FPU state, which a
+// RequestFpuScope sets); within one thread it is not re-entrant.
 FpError RunTrapped(void (*body)(void*), void* context);
 
 template <typename Body>

@@ -1,14 +1,19 @@
-// quorvel-calc: one calculation request without the window, for scripts and
-// tests. It starts as the program does (parameter set all 0, result fields
-// empty, status "Готов ..."), runs the request on the thirteen texts given and
-// prints what the window would show afterwards.
+// quorvel-calc: the calculation without the window, for scripts and tests.
+// One request starts as the program does (parameter set all 0, result fields
+// empty, status "Готов ...") and prints what the window would show
+// afterwards; a sweep and a batch run many such requests, each from the same
+// fresh start.
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "calc/batch_command.h"
 #include "calc/calc_request.h"
+#include "calc/command_line.h"
 #include "calc/decimal_separator.h"
+#include "calc/parallel_runner.h"
+#include "calc/sweep_command.h"
 #include "calc/transducer_params.h"
 
 namespace {
@@ -16,14 +21,58 @@ namespace {
 void PrintUsage(FILE* out) {
   std::fputs(
       "usage: quorvel-calc [--params] D1 D2 h Br R1 R2 H s D Roe Lambda Deltaz v\n"
+      "       quorvel-calc --sweep NAME=FROM:TO:COUNT [--format table|csv|json] [--jobs N]\n"
+      "                    D1 D2 h Br R1 R2 H s D Roe Lambda Deltaz v\n"
+      "       quorvel-calc --batch [--jobs N] [FILE]\n"
       "       quorvel-calc --help | --version\n"
-      "  Runs one calculation on the thirteen input texts and prints the status line,\n"
-      "  the four result fields and, after an error, the error box's message.\n"
+      "\n"
+      "One calculation on the thirteen input texts (SI units; the decimal separator\n"
+      "is the system locale's) prints the status line, N, Rdif, Ldif and Edif as the\n"
+      "window shows them and, after an error, \"error: <message>.\".\n"
       "  --params  also print the seventeen values of the parameter set afterwards.\n"
       "  Exit status: 0 done or a check failed, 1 conversion or floating-point error,\n"
-      "  2 wrong arguments.\n"
-      "  --help     print this text and exit; --version  print the version and exit.\n",
+      "  2 wrong arguments. Texts such as -0.001 are inputs, never options.\n"
+      "\n"
+      "--sweep runs one calculation per value of the input NAME (D1 D2 h Br R1 R2 H s\n"
+      "  D Roe Lambda Deltaz v) from FROM to TO in COUNT (2 to 100000) equal steps;\n"
+      "  NAME's own text among the thirteen is ignored. Each row has the value, the\n"
+      "  status, N, Rdif, Ldif, Edif, the sensitivity k = Edif at v = 1 in V/(m/s)\n"
+      "  (= N/A) and any error. A sweep of Deltaz also reports the usable stroke: the\n"
+      "  largest interval of Delta z around 0 where |k - k(0)| <= 1 % (5 %) of |k(0)|,\n"
+      "  ends located to 1e-7 m. A text or bound that does not convert ends the\n"
+      "  command with its error line and exit status 1.\n"
+      "  --format table  aligned columns and the usable stroke (the default);\n"
+      "           csv    a header and one line per value, numbers with 21 digits;\n"
+      "           json   one object with \"parameter\", \"rows\" and, for Deltaz,\n"
+      "                  \"k0\" and \"usableStroke\"; numbers with 21 digits.\n"
+      "\n"
+      "--batch reads one case per line from FILE (standard input without it or\n"
+      "  with -), a JSON array of the thirteen input texts, and writes one JSON\n"
+      "  object per line in the same order: the texts (status, N, Rdif, Ldif, Edif,\n"
+      "  error), the seventeen values as \"params\" and the case's \"exit\" status.\n"
+      "  A line that is not such an array (or is longer than 1 MiB) gets\n"
+      "  {\"error\": ..., \"exit\": 2}. Exit status 0 when every line was answered.\n"
+      "\n"
+      "--jobs N  run N calculations at a time (default: the number of cores);\n"
+      "          the results do not depend on it.\n"
+      "--help    print this text and exit; --version  print the version and exit.\n",
       out);
+}
+
+bool IsSweepOption(const char* arg) {
+  return std::strcmp(arg, "--sweep") == 0 || std::strncmp(arg, "--sweep=", 8) == 0;
+}
+
+// Runs the mode's command, or prints the usage error with exit status 2.
+template <typename Arguments>
+int RunOrExplain(const Parsed<Arguments>& parsed, int (*command)(const Arguments&, char),
+                 char decimalSeparator) {
+  if (!parsed.arguments) {
+    std::fprintf(stderr, "quorvel-calc: %s\n", parsed.usageError.c_str());
+    std::fputs("Try 'quorvel-calc --help'.\n", stderr);
+    return 2;
+  }
+  return command(*parsed.arguments, decimalSeparator);
 }
 
 }  // namespace
@@ -38,6 +87,15 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
     std::puts("quorvel-calc " QUORVEL_VERSION);
     return 0;
+  }
+
+  if (argc > 1 && IsSweepOption(argv[1])) {
+    return RunOrExplain(ParseSweepArguments(argc, argv, DefaultJobCount()), RunSweepCommand,
+                        decimalSeparator);
+  }
+  if (argc > 1 && std::strcmp(argv[1], "--batch") == 0) {
+    return RunOrExplain(ParseBatchArguments(argc, argv, DefaultJobCount()), RunBatchCommand,
+                        decimalSeparator);
   }
 
   int first = 1;

@@ -86,3 +86,7 @@ std::optional<long double> TextToNumber(std::string_view text, char decimalSepar
   }
   return value;
 }
+
+std::string ConversionErrorMessage(std::string_view text) {
+  return "'" + std::string(TrimBlanks(text)) + "' is not a valid floating point value";
+}

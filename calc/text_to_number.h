@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Removes every character with a code from 0 to 32 from both ends.
@@ -13,3 +14,8 @@ std::string_view TrimBlanks(std::string_view text);
 // Fails (nullopt) on anything else and on a magnitude beyond the extended
 // range; a magnitude below the normal range gives a subnormal or zero.
 std::optional<long double> TextToNumber(std::string_view text, char decimalSeparator);
+
+// The message of a text that does not convert, as the error box shows it
+// before its closing period: "'<text after trimming>' is not a valid
+// floating point value".
+std::string ConversionErrorMessage(std::string_view text);

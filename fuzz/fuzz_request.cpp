@@ -1,8 +1,8 @@
 // The whole calculation request on thirteen fuzzed texts: it never crashes or
-// hangs, and whatever it raised, the caller's floating-point environment and
-// SIGFPE handler are exactly as before it. Input: the fields as lines, in
-// field order; missing fields take the window's default texts, so that most
-// requests get past the checks into the models.
+// hangs, whatever it raised the caller's floating-point environment is exactly
+// as before it, and the SIGFPE handler the first request installed stays. Input: the fields as
+// lines, in field order; missing fields take the window's default texts, so that most requests get
+// past the checks into the models.
 
 #include <fenv.h>
 #include <signal.h>
@@ -97,7 +97,6 @@ std::optional<std::string> CheckedRequest(const InputTexts& fields) {
   // "as before" also means every trap masked and every flag clear.
   fesetenv(FE_DFL_ENV);
   const FpuState fpuBefore = CurrentFpuState();
-  const struct sigaction fpeBefore = CurrentFpeAction();
 
   TransducerParams params;
   ShownTexts shown;
@@ -107,11 +106,14 @@ std::optional<std::string> CheckedRequest(const InputTexts& fields) {
   if (!(CurrentFpuState() == fpuBefore)) {
     FuzzFailure("floating-point environment changed by the request", input);
   }
+  // The handler is installed once for the process: every request leaves the
+  // action the first one left. Only the handler and SA_SIGINFO are compared:
+  // the C library adds flags of its own.
+  static const struct sigaction fpeAfterFirst = CurrentFpeAction();
   const struct sigaction fpeAfter = CurrentFpeAction();
-  // Only the handler and SA_SIGINFO: the C library adds flags of its own.
-  if (fpeAfter.sa_sigaction != fpeBefore.sa_sigaction ||
-      (fpeAfter.sa_flags & SA_SIGINFO) != (fpeBefore.sa_flags & SA_SIGINFO)) {
-    FuzzFailure("SIGFPE handler changed by the request", input);
+  if (fpeAfter.sa_sigaction != fpeAfterFirst.sa_sigaction ||
+      (fpeAfter.sa_flags & SA_SIGINFO) != (fpeAfterFirst.sa_flags & SA_SIGINFO)) {
+    FuzzFailure("SIGFPE handler changed by a later request", input);
   }
   if (error && !IsKnownError(*error)) {
     FuzzFailure("unknown error message", input);

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Writes the seed corpora of the three fuzz targets into fuzz/corpus/.
+# Writes the seed corpora of the fuzz targets into fuzz/corpus/.
 # Seeds are small and readable; libFuzzer grows its own corpus from them.
 set -euo pipefail
 corpus="$(cd "$(dirname "$0")" && pwd)/corpus"
-rm -rf "$corpus/convert" "$corpus/format" "$corpus/request"
-mkdir -p "$corpus/convert" "$corpus/format" "$corpus/request"
+rm -rf "$corpus/convert" "$corpus/format" "$corpus/request" "$corpus/batch"
+mkdir -p "$corpus/convert" "$corpus/format" "$corpus/request" "$corpus/batch"
 
 # seed DIR NAME CONTENT: CONTENT with printf's %b escapes (\t, \n, \xHH).
 seed() {
@@ -107,3 +107,23 @@ request conversion-comma D1=0,004
 request blanks-around "D1= 0.004	"
 printf '' >"$corpus/request/all-defaults-empty"
 printf '0.004\n0.009\n' >"$corpus/request/first-two-only"
+
+# fuzz_batch: batch input, one case per line; the target's line limit is 256
+# bytes.
+case_line='["0.004","0.009","0.003","0.9","0.005","0.01","0.005","0.001","0.0001","1.67E-8","0.6","0","1"]'
+failed_check='["0.004","0.009","0.003","0.9","0","0.01","0.005","0.001","0.0001","1.67E-8","0.6","0","1"]'
+division='["0.004","0.009","0.003","0.9","0.005","0.01","0.005","0.001","0","1.67E-8","0.6","0","1"]'
+seed batch one-case "$case_line\n"
+seed batch no-final-newline "$failed_check"
+seed batch cases-and-errors "$failed_check\nabc\n$division\n\n[\"1\"]\n$failed_check\n"
+seed batch conversion-error '["abc","0.009","0.003","0.9","0.005","0.01","0.005","0.001","0.0001","1.67E-8","0.6","0","1"]\n'
+seed batch fourteen '["1","2","3","4","5","6","7","8","9","10","11","12","13","14"]\n'
+seed batch number-element '["1","2","3","4","5","6","7","8","9","10","11","12",13]\n'
+seed batch object '{"D1":"0.004"}\n'
+seed batch nested '[[[[[[[[[[[[[[[[[[[[["1"]]]]]]]]]]]]]]]]]]]]]\n'
+seed batch invalid-utf8 '["\xff\xfe","\xc0\x80"]\n\xed\xa0\x80\n'
+seed batch escapes '["\\u0030.004","\\ud800","\\t"]\n'
+seed batch trailing-garbage "$case_line x\n$case_line$case_line\n"
+seed batch crlf "$failed_check\r\n\r\n"
+seed batch long-line "[\"$(printf '1%.0s' {1..300})\"]\n$failed_check\n"
+printf '' >"$corpus/batch/empty"

@@ -37,7 +37,7 @@ EndPlanes EndPlaneFields(const TransducerParams& p, long double x, const EndPlan
 
 }  // namespace
 
-long double InducedEmf(const TransducerParams& p) {
+long double EmfSectionSum(const TransducerParams& p) {
   const EndPlanes z = EndPlanePositions(p);
   const bool planesPairUp = z[0] == z[1] && z[2] == z[3];
 
@@ -54,7 +54,16 @@ long double InducedEmf(const TransducerParams& p) {
     }
     sectionSum = sectionSum + radialStep * discSum;
   }
-  // vv times the turn density 4 Lambda / (pi D^2) times the 2 pi of the disc
-  // flux: the pi cancel, 8 Lambda vv / D^2 remains.
-  return (((p.Lambda * 8.0L) * p.vv) * sectionSum) / (p.D * p.D);
+  return sectionSum;
+}
+
+long double EmfFromSectionSum(const TransducerParams& p, long double sectionSum,
+                              long double velocity) {
+  // The velocity times the turn density 4 Lambda / (pi D^2) times the 2 pi of
+  // the disc flux: the pi cancel, 8 Lambda v / D^2 remains.
+  return (((p.Lambda * 8.0L) * velocity) * sectionSum) / (p.D * p.D);
+}
+
+long double InducedEmf(const TransducerParams& p) {
+  return EmfFromSectionSum(p, EmfSectionSum(p), p.vv);
 }

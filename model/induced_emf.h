@@ -23,3 +23,15 @@
 // vv > 0 with the magnet centred between the coils; the request stores its
 // negation as Edif.
 long double InducedEmf(const TransducerParams& p);
+
+// The part of InducedEmf that needs the field: the signed end-plane fluxes
+// integrated over the winding section, divided by 2 pi (the sum P of the
+// grid). It does not depend on the velocity.
+long double EmfSectionSum(const TransducerParams& p);
+
+// The EMF at the given velocity from a section sum P of the same geometry:
+// ((Lambda * 8) * velocity) * P / (D * D). InducedEmf(p) is
+// EmfFromSectionSum(p, EmfSectionSum(p), p.vv), so one integration serves
+// every velocity.
+long double EmfFromSectionSum(const TransducerParams& p, long double sectionSum,
+                              long double velocity);

@@ -16,15 +16,16 @@ fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DQUORVEL_FUZZ=ON -DQUORVEL_GUI=OFF \
   -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j2 --target fuzz_convert fuzz_format fuzz_request
+cmake --build build-fuzz -j2 --target fuzz_convert fuzz_format fuzz_request fuzz_batch
 
 work=$(mktemp -d /tmp/quorvel-fuzz.XXXXXX)
 # Inputs longer than this add nothing: one 10-byte value and a flags byte;
-# one text; thirteen short fields (and each request may run the models).
-declare -A max_len=([convert]=256 [format]=11 [request]=256)
+# one text; thirteen short fields (and each request may run the models);
+# several batch lines around the target's line limit of 256 bytes.
+declare -A max_len=([convert]=256 [format]=11 [request]=256 [batch]=4096)
 
 failed=0
-for target in convert format request; do
+for target in convert format request batch; do
   dir=$work/$target
   mkdir -p "$dir/corpus" "$dir/artifacts"
   cp -r "fuzz/corpus/$target/." "$dir/corpus/"

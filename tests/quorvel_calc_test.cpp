@@ -1,38 +1,16 @@
 // The headless driver as scripts use it: its output lines and exit codes.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
+
+#include "tests/run_driver.h"
 
 namespace {
 
 const std::string kDefaults = "0.004 0.009 0.003 0.9 0.005 0.01 0.005 0.001 0.0001 1.67E-8 0.6 0 0";
 
-struct Outcome {
-  std::string out;
-  int exitCode;
-};
-
-// Runs the driver through the shell; `environment` is prefixed to the command.
-Outcome RunDriver(const std::string& arguments, const std::string& environment = "") {
-  const std::string command =
-      environment + " " + std::string(QUORVEL_CALC_PATH) + " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  Outcome outcome{"", -1};
-  if (pipe == nullptr) {
-    return outcome;
-  }
-  char buffer[256];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-    outcome.out.append(buffer, n);
-  }
-  const int status = pclose(pipe);
-  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
+using Outcome = DriverOutcome;
 
 TEST(QuorvelCalcTest, PrintsStatusAndResultsOfOneRequest) {
   Outcome o = RunDriver(kDefaults);
@@ -111,6 +89,14 @@ TEST(QuorvelCalcTest, HelpAndVersionPrintAndExitZero) {
   EXPECT_EQ(
       o.out.rfind("usage: quorvel-calc [--params] D1 D2 h Br R1 R2 H s D Roe Lambda Deltaz v\n", 0),
       0u);
+  // Every mode and option has its line.
+  for (const char* usage :
+       {"quorvel-calc --sweep NAME=FROM:TO:COUNT [--format table|csv|json] [--jobs N]",
+        "quorvel-calc --batch [--jobs N] [FILE]", "quorvel-calc --help | --version", "--params",
+        "--format table", "csv", "json", "--jobs N"}) {
+    EXPECT_NE(o.out.find(usage), std::string::npos) << usage;
+  }
+  EXPECT_EQ(o.err, "");
   o = RunDriver("--version");
   EXPECT_EQ(o.exitCode, 0);
   EXPECT_EQ(o.out, "quorvel-calc " QUORVEL_VERSION "\n");

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "calc/calc_request.h"
+
+// The arguments of quorvel-calc's sweep and batch modes. The mode's option
+// comes first (--sweep or --batch), so that the single-request form
+// `[--params] T1 … T13` keeps its meaning for every other argument list.
+// Options are recognised by their exact names only: a text such as -0.001 is
+// always an input.
+
+enum class SweepFormat { kTable, kCsv, kJson };
+
+struct SweepArguments {
+  std::string symbol;    // the swept input's window symbol
+  std::string fromText;  // the range's bounds, input texts
+  std::string toText;
+  int count = 0;
+  SweepFormat format = SweepFormat::kTable;
+  int jobs = 0;
+  InputTexts texts;
+};
+
+struct BatchArguments {
+  std::optional<std::string> file;  // standard input without one, or with "-"
+  int jobs = 0;
+};
+
+// Either the arguments or the usage error to print; `jobs` is the default
+// job count when the arguments name none.
+template <typename Arguments>
+struct Parsed {
+  std::optional<Arguments> arguments;
+  std::string usageError;
+};
+
+// argv[1] is "--sweep" or starts with "--sweep=".
+Parsed<SweepArguments> ParseSweepArguments(int argc, char** argv, int defaultJobs);
+
+// argv[1] is "--batch".
+Parsed<BatchArguments> ParseBatchArguments(int argc, char** argv, int defaultJobs);
+
+inline constexpr int kMaxJobs = 1024;

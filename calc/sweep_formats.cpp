@@ -1,0 +1,163 @@
+#include "calc/sweep_formats.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "calc/json_text.h"
+#include "calc/number_to_text.h"
+#include "calc/printf_number.h"
+
+namespace {
+
+constexpr const char* kResultColumns[] = {"status", "N_turns",         "Rdif_Ohm", "Ldif_H",
+                                          "Edif_V", "k_V_per_m_per_s", "error"};
+
+// The error as quorvel-calc prints it after "error: ".
+std::optional<std::string> PrintedError(const SweepPoint& point) {
+  if (!point.error) {
+    return std::nullopt;
+  }
+  return *point.error + ".";
+}
+
+// N, Rdif, Ldif, Edif and k of a point, where it has them.
+std::array<std::optional<long double>, 5> ResultValues(const SweepPoint& point) {
+  if (!point.HasResults()) {
+    return {};
+  }
+  return {point.params.N, point.params.Rdif, point.params.Ldif, point.params.Edif,
+          point.sensitivity};
+}
+
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    return std::string(text);
+  }
+  std::string quoted = "\"";
+  for (const char c : text) {
+    quoted += c;
+    if (c == '"') {
+      quoted += '"';
+    }
+  }
+  return quoted + "\"";
+}
+
+// Characters on a terminal: UTF-8 continuation bytes take no column.
+size_t DisplayWidth(std::string_view text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+void WriteStrokeTable(std::FILE* out, const StrokeSummary& stroke, char decimalSeparator) {
+  std::fputs("\n", out);
+  if (!stroke.sensitivityAtCentre) {
+    std::fputs("usable stroke: none, k(0) has no value at these inputs\n", out);
+    return;
+  }
+  std::fprintf(out, "k(0) = %s V/(m/s)\n",
+               NumberToText(*stroke.sensitivityAtCentre, decimalSeparator).c_str());
+  std::fputs("usable stroke, |k - k(0)| <= tolerance * |k(0)|, ends to 1e-7 m:\n", out);
+  for (const UsableStroke& s : stroke.strokes) {
+    const int percent = static_cast<int>(s.tolerance * 100.0L + 0.5L);
+    if (!s.from || !s.to) {
+      std::fprintf(out, "  %d %%  none, 0 is outside the swept range\n", percent);
+      continue;
+    }
+    std::fprintf(out, "  %d %%  %s m to %s m\n", percent,
+                 PrintfNumber("%.7Lf", *s.from, decimalSeparator).c_str(),
+                 PrintfNumber("%.7Lf", *s.to, decimalSeparator).c_str());
+  }
+}
+
+}  // namespace
+
+void WriteSweepCsv(std::FILE* out, const SweptInput& input, const std::vector<SweepPoint>& points) {
+  std::string line = input.column;
+  for (const char* column : kResultColumns) {
+    line += std::string(",") + column;
+  }
+  std::fprintf(out, "%s\n", line.c_str());
+  for (const SweepPoint& point : points) {
+    line = FullPrecisionText(point.value) + "," + CsvField(point.shown.ready);
+    for (const std::optional<long double>& value : ResultValues(point)) {
+      line += "," + (value ? FullPrecisionText(*value) : std::string());
+    }
+    line += "," + CsvField(PrintedError(point).value_or(""));
+    std::fprintf(out, "%s\n", line.c_str());
+  }
+}
+
+void WriteSweepJson(std::FILE* out, const SweptInput& input, const std::vector<SweepPoint>& points,
+                    const StrokeSummary* stroke) {
+  std::fprintf(out, "{\"parameter\": %s, \"rows\": [", JsonString(input.symbol).c_str());
+  const char* separator = "\n";
+  for (const SweepPoint& point : points) {
+    const auto values = ResultValues(point);
+    std::fprintf(out,
+                 "%s{\"value\": %s, \"status\": %s, \"N\": %s, \"Rdif\": %s, \"Ldif\": %s, "
+                 "\"Edif\": %s, \"k\": %s, \"error\": %s}",
+                 separator, JsonNumber(point.value).c_str(), JsonString(point.shown.ready).c_str(),
+                 JsonOptionalNumber(values[0]).c_str(), JsonOptionalNumber(values[1]).c_str(),
+                 JsonOptionalNumber(values[2]).c_str(), JsonOptionalNumber(values[3]).c_str(),
+                 JsonOptionalNumber(values[4]).c_str(),
+                 JsonOptionalString(PrintedError(point)).c_str());
+    separator = ",\n";
+  }
+  std::fputs("\n]", out);
+  if (stroke != nullptr) {
+    std::fprintf(out, ", \"k0\": %s, \"usableStroke\": [",
+                 JsonOptionalNumber(stroke->sensitivityAtCentre).c_str());
+    for (int t = 0; t < kStrokeToleranceCount; ++t) {
+      const UsableStroke& s = stroke->strokes[t];
+      std::fprintf(out, "%s{\"tolerance\": %s, \"from\": %s, \"to\": %s}", t == 0 ? "" : ", ",
+                   kStrokeToleranceTexts[t], JsonOptionalNumber(s.from).c_str(),
+                   JsonOptionalNumber(s.to).c_str());
+    }
+    std::fputs("]", out);
+  }
+  std::fputs("}\n", out);
+}
+
+void WriteSweepTable(std::FILE* out, const SweptInput& input, const std::vector<SweepPoint>& points,
+                     const StrokeSummary* stroke, char decimalSeparator) {
+  // Cells of every line, the header first; the last column, status or
+  // error, is not padded.
+  constexpr size_t kColumns = 7;
+  std::vector<std::array<std::string, kColumns>> lines;
+  lines.push_back(
+      {input.column, "N_turns", "Rdif_Ohm", "Ldif_H", "Edif_V", "k_V_per_m_per_s", "status"});
+  for (const SweepPoint& point : points) {
+    std::array<std::string, kColumns> cells;
+    cells[0] = PrintfNumber("%.10Lg", point.value, decimalSeparator);
+    cells[1] = point.shown.N;
+    cells[2] = point.shown.Rdif;
+    cells[3] = point.shown.Ldif;
+    cells[4] = point.shown.Edif;
+    if (point.HasResults() && point.sensitivity) {
+      cells[5] = NumberToText(*point.sensitivity, decimalSeparator);
+    }
+    cells[6] = point.error ? "error: " + *PrintedError(point) : point.shown.ready;
+    lines.push_back(cells);
+  }
+  std::array<size_t, kColumns> widths{};
+  for (const auto& cells : lines) {
+    for (size_t c = 0; c < kColumns; ++c) {
+      widths[c] = std::max(widths[c], DisplayWidth(cells[c]));
+    }
+  }
+  for (const auto& cells : lines) {
+    std::string line;
+    for (size_t c = 0; c + 1 < kColumns; ++c) {
+      line += cells[c] + std::string(widths[c] - DisplayWidth(cells[c]) + 2, ' ');
+    }
+    line += cells[kColumns - 1];
+    std::fprintf(out, "%s\n", line.c_str());
+  }
+  if (stroke != nullptr) {
+    WriteStrokeTable(out, *stroke, decimalSeparator);
+  }
+}

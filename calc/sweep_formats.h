@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "calc/sweep.h"
+#include "calc/usable_stroke.h"
+
+// The three ways quorvel-calc writes a sweep. Numbers in csv and json are
+// printed with 21 significant digits and a '.' whatever the locale, so that
+// every bit of the extended values survives; a point without a value leaves
+// its field empty (csv) or null (json). Column names carry SI units.
+
+// One header line, then one line per point: the swept value, status, N,
+// Rdif, Ldif, Edif, k and the error.
+void WriteSweepCsv(std::FILE* out, const SweptInput& input, const std::vector<SweepPoint>& points);
+
+// One object: {"parameter": NAME, "rows": [...], "k0": ..., "usableStroke":
+// [...]}, the last two only when `stroke` is given (a Delta z sweep).
+void WriteSweepJson(std::FILE* out, const SweptInput& input, const std::vector<SweepPoint>& points,
+                    const StrokeSummary* stroke);
+
+// Aligned columns for a terminal, with the four results and k to four
+// significant digits as the window shows them, then the usable stroke when
+// `stroke` is given. Numbers use the program's decimal separator.
+void WriteSweepTable(std::FILE* out, const SweptInput& input, const std::vector<SweepPoint>& points,
+                     const StrokeSummary* stroke, char decimalSeparator);
