@@ -8,6 +8,7 @@
 #include "calc/transducer_params.h"
 
 class QKeyEvent;
+class QShowEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,13 +39,18 @@ class TfmQuorvel10 : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void placeOnScreen();
+  void showWhatEnterDoes(QWidget* previous, QWidget* now);
   template <typename Control>
   Control* control(const QString& name) const;
   void showDontClick();
 
   const char decimalSeparator_;
+  bool placedWithFrame_ = false;
   ErrorReporter reportError_;
   std::array<QLineEdit*, kInputCount> inputEdits_;
   QLineEdit* eN;

@@ -9,11 +9,11 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
-#include <QStringList>
 #include <QtMath>
 #include <algorithm>
 
 #include "app/classic_colors.h"
+#include "app/window_font.h"
 
 // Both drawings are pixel art in a few palette colours, drawn without smoothing
 // and only from filled shapes in the coordinates of their design grid, where
@@ -103,11 +103,9 @@ void FillAxis(QPainter& painter, int x, int top, int bottom) {
 }
 
 // Monochrome serif lettering: the glyphs stay pure black, without grey edges.
-// The faces after the first are metric-compatible stand-ins where it is missing.
 QFont LetteringFont(int pixelSize) {
   QFont font;
-  font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
-                    QStringLiteral("Nimbus Roman"), QStringLiteral("FreeSerif")});
+  font.setFamilies(LetteringFaces());
   font.setStyleHint(QFont::Serif, QFont::NoAntialias);
   font.setPixelSize(pixelSize);
   return font;

@@ -2,9 +2,12 @@
 // inspected and closed while it runs its own event loop.
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -26,6 +29,7 @@ struct SeenBox {
   qsizetype buttonCount = 0;
   bool modal = false;
   const QWidget* parent = nullptr;
+  QSize size;
 };
 
 // Waits, inside the box's own event loop, until a modal box is up, records it
@@ -44,7 +48,8 @@ void CloseBoxWhenShown(SeenBox& seen) {
             box->standardButtons(),
             box->buttons().size(),
             box->isModal(),
-            box->parentWidget()};
+            box->parentWidget(),
+            box->size()};
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
       ok->click();
     }
@@ -85,6 +90,57 @@ class ErrorBoxTest : public QObject {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("eReady"))->text(),
              QStringLiteral("Готов ..."));
+  }
+
+  // Window managers draw the caption in a bold face beside their buttons: the
+  // box leaves room for it so, and for at least three buttons as wide as the
+  // title bar (about a line of that face) is tall.
+  void captionFitsTheTitleBar() {
+    SeenBox seen;
+    CloseBoxWhenShown(seen);
+    ShowErrorBox(nullptr, QStringLiteral("Floating point overflow."));
+    QVERIFY(seen.seen);
+    QFont bold = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int room =
+        metrics.horizontalAdvance(QString::fromUtf8(kApplicationTitle)) + 3 * metrics.height();
+    QVERIFY2(seen.size.width() >= room,
+             qPrintable(QStringLiteral("%1 < %2").arg(seen.size.width()).arg(room)));
+  }
+
+  // An input of any length: the box fits the screen and still shows the
+  // opening quote, the closing quote and the whole message.
+  void longInvalidText_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("a line") << 80 << true;
+    QTest::newRow("a few lines") << 300 << true;
+    QTest::newRow("the most an edit holds") << 32767 << false;
+  }
+
+  void longInvalidText() {
+    QFETCH(int, length);
+    QFETCH(bool, whole);
+    const QString input(length, QLatin1Char('7'));
+    const QString message =
+        QStringLiteral("'") + input + QStringLiteral("' is not a valid floating point value.");
+    SeenBox seen;
+    CloseBoxWhenShown(seen);
+    ShowErrorBox(nullptr, message);
+    QVERIFY(seen.seen);
+
+    if (whole) {
+      QCOMPARE(seen.text, message);
+    } else {
+      QVERIFY(seen.text.size() < message.size());
+      QVERIFY(seen.text.startsWith(QStringLiteral("'777")));
+      QVERIFY(seen.text.contains(QChar(0x2026)));  // the ellipsis where the middle was
+      QVERIFY(seen.text.endsWith(QStringLiteral("777' is not a valid floating point value.")));
+    }
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY2(seen.size.width() <= screen.width() && seen.size.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(seen.size.width()).arg(seen.size.height())));
   }
 
   void boxReturnsAfterOk() {
