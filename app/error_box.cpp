@@ -16,8 +16,11 @@ namespace {
 // the bar is tall.
 constexpr int kTitleBarReserve = 6;
 
-// The box shows at most this many widths of its caption's room of text.
-constexpr int kTextWidths = 8;
+// The box shows at most this many half widths of its caption's room of text.
+constexpr int kTextHalfWidths = 12;
+
+// Where a line may break without a visible mark.
+constexpr QChar kZeroWidthSpace(0x200B);
 
 // How wide the box must be for window managers to show its caption whole: they
 // draw it in a bold face beside their buttons, where Qt's message box leaves
@@ -29,15 +32,32 @@ int CaptionRoom(const QString& caption) {
   return metrics.horizontalAdvance(caption) + kTitleBarReserve * metrics.height();
 }
 
-// A text too long for a box on any screen (an invalid input of thousands of
-// characters) loses its middle: its beginning and its end, with the input's
-// closing quote and the message, stay.
-QString FittedText(const QString& text, const QFontMetrics& metrics, int width) {
-  const int room = kTextWidths * width;
-  if (metrics.horizontalAdvance(text) <= room) {
-    return text;
+// A text the box can lay out within its width. A text too long for a box on
+// any screen (an invalid input of thousands of characters) loses its middle,
+// keeping its beginning and its end with the input's closing quote and the
+// message. A run of characters without a space wider than half a line gets a
+// break opportunity after each character: Qt's message box would otherwise
+// widen itself beyond the screen or cut the lines at its right edge.
+QString FittedText(const QString& text, const QFontMetrics& metrics, int lineWidth) {
+  const int room = kTextHalfWidths * lineWidth / 2;
+  const QString shortened = metrics.horizontalAdvance(text) <= room
+                                ? text
+                                : metrics.elidedText(text, Qt::ElideMiddle, room);
+  QString fitted;
+  for (const QString& run : shortened.split(QLatin1Char(' '))) {
+    if (!fitted.isEmpty()) {
+      fitted += QLatin1Char(' ');
+    }
+    if (metrics.horizontalAdvance(run) <= lineWidth / 2) {
+      fitted += run;
+      continue;
+    }
+    for (const QChar c : run) {
+      fitted += c;
+      fitted += kZeroWidthSpace;
+    }
   }
-  return metrics.elidedText(text, Qt::ElideMiddle, room);
+  return fitted;
 }
 
 }  // namespace

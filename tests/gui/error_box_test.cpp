@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTimer>
+#include <QtMath>
 #include <QtTest>
 
 #include "app/application_setup.h"
@@ -30,7 +34,23 @@ struct SeenBox {
   bool modal = false;
   const QWidget* parent = nullptr;
   QSize size;
+  int labelWidth = 0;      // the message label's width
+  int labelTextWidth = 0;  // the width its text needs at that width
 };
+
+// The width of the widest line of a word-wrapped label's text, laid out at the
+// label's width as the label lays it out (breaking where the text allows).
+int LaidOutWidth(const QLabel* label) {
+  QTextDocument document;
+  document.setDefaultFont(label->font());
+  document.setDocumentMargin(0);
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+  document.setDefaultTextOption(option);
+  document.setPlainText(label->text());
+  document.setTextWidth(label->width());
+  return qCeil(document.idealWidth());
+}
 
 // Waits, inside the box's own event loop, until a modal box is up, records it
 // and presses its OK button. Without a box the test ends at its CTest time limit.
@@ -50,6 +70,10 @@ void CloseBoxWhenShown(SeenBox& seen) {
             box->isModal(),
             box->parentWidget(),
             box->size()};
+    if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      seen.labelWidth = label->width();
+      seen.labelTextWidth = LaidOutWidth(label);
+    }
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
       ok->click();
     }
@@ -130,17 +154,23 @@ class ErrorBoxTest : public QObject {
     ShowErrorBox(nullptr, message);
     QVERIFY(seen.seen);
 
+    // Zero-width spaces may mark where the input's digits can break.
+    const QString shown = QString(seen.text).remove(QChar(0x200B));
     if (whole) {
-      QCOMPARE(seen.text, message);
+      QCOMPARE(shown, message);
     } else {
-      QVERIFY(seen.text.size() < message.size());
-      QVERIFY(seen.text.startsWith(QStringLiteral("'777")));
-      QVERIFY(seen.text.contains(QChar(0x2026)));  // the ellipsis where the middle was
-      QVERIFY(seen.text.endsWith(QStringLiteral("777' is not a valid floating point value.")));
+      QVERIFY(shown.size() < message.size());
+      QVERIFY(shown.startsWith(QStringLiteral("'777")));
+      QVERIFY(shown.contains(QChar(0x2026)));  // the ellipsis where the middle was
+      QVERIFY(shown.endsWith(QStringLiteral("777' is not a valid floating point value.")));
     }
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     QVERIFY2(seen.size.width() <= screen.width() && seen.size.height() <= screen.height(),
              qPrintable(QStringLiteral("%1 x %2").arg(seen.size.width()).arg(seen.size.height())));
+
+    // Every line of the text lies within the label: none runs past its right edge.
+    QVERIFY2(seen.labelTextWidth <= seen.labelWidth,
+             qPrintable(QStringLiteral("%1 > %2").arg(seen.labelTextWidth).arg(seen.labelWidth)));
   }
 
   void boxReturnsAfterOk() {
