@@ -81,10 +81,16 @@ TfmQuorvel10::TfmQuorvel10(char decimalSeparator, QWidget* parent)
   // Where the platform names a minimised window or its task-bar entry apart
   // from its caption (the X11 icon name), that name is the application title.
   setWindowIconText(QString::fromUtf8(kApplicationTitle));
-  connect(qApp, &QApplication::focusChanged, this, &TfmQuorvel10::showWhatEnterDoes);
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TfmQuorvel10::showWhatEnterDoes);
 
   placeOnScreen();
   bCalc->setFocus();
+}
+
+// QWidget's destructor hides the window and so moves the focus; by then this
+// class's part is gone and must not hear of it.
+TfmQuorvel10::~TfmQuorvel10() {
+  disconnect(focusWatch_);
 }
 
 void TfmQuorvel10::placeOnScreen() {

@@ -26,6 +26,7 @@ class TfmQuorvel10 : public QWidget {
 
   // `decimalSeparator` is the locale's, read once at program start.
   explicit TfmQuorvel10(char decimalSeparator, QWidget* parent = nullptr);
+  ~TfmQuorvel10() override;
 
   // Replaces the error box, e.g. by a recorder; the default is ShowErrorBox.
   void setErrorReporter(ErrorReporter reporter);
@@ -51,6 +52,7 @@ class TfmQuorvel10 : public QWidget {
 
   const char decimalSeparator_;
   bool placedWithFrame_ = false;
+  QMetaObject::Connection focusWatch_;
   ErrorReporter reportError_;
   std::array<QLineEdit*, kInputCount> inputEdits_;
   QLineEdit* eN;
