@@ -25,8 +25,10 @@ void PrintHelp() {
       "      --version    output version information and exit\n"
       "\n"
       "Qt's own options are accepted too, for example -platform offscreen.\n"
-      "The window needs a display (DISPLAY or WAYLAND_DISPLAY); without a screen,\n"
+      "\n"
+      "The window needs a display (DISPLAY or WAYLAND_DISPLAY). Without a screen,\n"
       "run it on a virtual one: xvfb-run -a quorvel\n"
+      "\n"
       "The same calculation without the window: quorvel-calc --help\n",
       stdout);
 }

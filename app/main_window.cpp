@@ -119,7 +119,7 @@ bool TfmQuorvel10::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // As in a dialog: a button drawn as the default one is what Enter clicks. That
-// is the focused button, or bCalc while an edit (or nothing) has the focus.
+// is the focused button, or bCalc while an edit has the focus.
 void TfmQuorvel10::showWhatEnterDoes(QWidget*, QWidget* now) {
   if (now == nullptr || now->window() != this) {
     return;
