@@ -1,39 +1,28 @@
 #include "app/main_window.h"
 
-#include <QFont>
-#include <QFontInfo>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "app/application_setup.h"
 #include "app/click_label.h"
 #include "app/error_box.h"
+#include "app/window_font.h"
 #include "app/window_layout.h"
+#include "app/window_placement.h"
 #include "calc/calc_request.h"
 
 namespace {
 
 const char kReady[] = "Готов ...";
 const char kDontClick[] = "Не щелкай";
-
-// 8 points, 11 pixels high at 96 dpi. Where the face is missing, a free face
-// with Cyrillic glyphs stands in, narrowed by 3 % so that every caption fits
-// its label: the labels are exactly as wide as their texts in the first face.
-QFont WindowFont() {
-  const QString family = QStringLiteral("MS Sans Serif");
-  QFont::insertSubstitution(family, QStringLiteral("Liberation Sans"));
-  QFont font(family, 8);
-  if (QFontInfo(font).family() != family) {
-    font.setStretch(97);
-  }
-  return font;
-}
 
 QString ToQString(const std::string& text) {
   return QString::fromStdString(text);
@@ -89,10 +78,56 @@ TfmQuorvel10::TfmQuorvel10(char decimalSeparator, QWidget* parent)
   connect(control<ClickLabel>(QStringLiteral("l_23")), &ClickLabel::clicked, this,
           &TfmQuorvel10::l_23Click);
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  // Where the platform names a minimised window or its task-bar entry apart
+  // from its caption (the X11 icon name), that name is the application title.
+  setWindowIconText(QString::fromUtf8(kApplicationTitle));
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TfmQuorvel10::showWhatEnterDoes);
+
+  placeOnScreen();
   bCalc->setFocus();
+}
+
+// QWidget's destructor hides the window and so moves the focus; by then this
+// class's part is gone and must not hear of it.
+TfmQuorvel10::~TfmQuorvel10() {
+  disconnect(focusWatch_);
+}
+
+void TfmQuorvel10::placeOnScreen() {
+  if (const QScreen* shownOn = screen()) {
+    move(CentredFramePosition(frameGeometry().size(), shownOn->availableGeometry()));
+  }
+}
+
+// The frame's size is known only once the window manager has framed the
+// window; at its first exposure the window is centred again with it.
+void TfmQuorvel10::showEvent(QShowEvent* event) {
+  if (!placedWithFrame_ && windowHandle() != nullptr) {
+    windowHandle()->installEventFilter(this);
+  }
+  QWidget::showEvent(event);
+}
+
+bool TfmQuorvel10::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() &&
+      !placedWithFrame_) {
+    placedWithFrame_ = true;
+    windowHandle()->removeEventFilter(this);
+    placeOnScreen();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// As in a dialog: a button drawn as the default one is what Enter clicks. That
+// is the focused button, or bCalc while an edit has the focus.
+void TfmQuorvel10::showWhatEnterDoes(QWidget*, QWidget* now) {
+  if (now == nullptr || now->window() != this) {
+    return;
+  }
+  auto* focusedButton = qobject_cast<QPushButton*>(now);
+  for (QPushButton* button : {bCalc, bClear, BitBtn1}) {
+    button->setDefault(focusedButton != nullptr ? button == focusedButton : button == bCalc);
+  }
 }
 
 void TfmQuorvel10::setErrorReporter(ErrorReporter reporter) {

@@ -8,6 +8,7 @@
 #include "calc/transducer_params.h"
 
 class QKeyEvent;
+class QShowEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +26,7 @@ class TfmQuorvel10 : public QWidget {
 
   // `decimalSeparator` is the locale's, read once at program start.
   explicit TfmQuorvel10(char decimalSeparator, QWidget* parent = nullptr);
+  ~TfmQuorvel10() override;
 
   // Replaces the error box, e.g. by a recorder; the default is ShowErrorBox.
   void setErrorReporter(ErrorReporter reporter);
@@ -38,13 +40,19 @@ class TfmQuorvel10 : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void placeOnScreen();
+  void showWhatEnterDoes(QWidget* previous, QWidget* now);
   template <typename Control>
   Control* control(const QString& name) const;
   void showDontClick();
 
   const char decimalSeparator_;
+  bool placedWithFrame_ = false;
+  QMetaObject::Connection focusWatch_;
   ErrorReporter reportError_;
   std::array<QLineEdit*, kInputCount> inputEdits_;
   QLineEdit* eN;

@@ -3,99 +3,139 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
-#include <QPen>
 #include <QPoint>
+#include <QPointF>
+#include <QPolygonF>
 #include <QRect>
+#include <QRectF>
 #include <QString>
+#include <QtMath>
+#include <algorithm>
 
 #include "app/classic_colors.h"
+#include "app/window_font.h"
+
+// Both drawings are pixel art in a few palette colours, drawn without smoothing
+// and only from filled shapes in the coordinates of their design grid, where
+// (x, y) is the top-left corner of the square pixel x, y. Under the painter's
+// scale a line one grid pixel wide covers exactly the device pixels of that
+// grid pixel, and the fills beside it meet it without a gap, at any size.
 
 namespace {
 
-QImage SilverImage(int size) {
-  QImage image(size, size, QImage::Format_RGB32);
-  image.fill(kSilver);
-  return image;
+const QColor kInk(kBlack);
+
+// A line one grid pixel wide through the pixels from `from` to `to`, both
+// included; horizontal or vertical.
+void FillLine(QPainter& painter, QPoint from, QPoint to) {
+  painter.fillRect(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                         QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))),
+                   kInk);
 }
 
-// Both drawings are pixel art in a few palette colours: no smoothing anywhere.
-void UseBlackPen(QPainter& painter) {
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(QPen(QColor(kBlack), 1));
-  painter.setBrush(Qt::NoBrush);
+// The outline covering the border pixels of `r`, `width` grid units thick.
+void FillOutline(QPainter& painter, const QRectF& r, qreal width) {
+  painter.fillRect(QRectF(r.left(), r.top(), r.width(), width), kInk);
+  painter.fillRect(QRectF(r.left(), r.bottom() - width, r.width(), width), kInk);
+  painter.fillRect(QRectF(r.left(), r.top(), width, r.height()), kInk);
+  painter.fillRect(QRectF(r.right() - width, r.top(), width, r.height()), kInk);
 }
 
-// The outline covering exactly `r` (QPainter's outline of a rect is one pixel wider and taller).
-void DrawBox(QPainter& painter, const QRect& r) {
-  painter.drawRect(r.adjusted(0, 0, -1, -1));
-}
-
-// A winding in section: a framed rectangle crossed by both diagonals.
-void DrawCoilSection(QPainter& painter, const QRect& r) {
-  DrawBox(painter, r);
-  painter.drawLine(r.topLeft(), r.bottomRight());
-  painter.drawLine(r.topRight(), r.bottomLeft());
-}
-
-// The same rectangle reflected in the vertical line x = axis2 / 2.
+// The same rectangle reflected in the vertical line x = axis2 / 2 of pixel centres.
 QRect Mirrored(const QRect& r, int axis2) {
   return QRect(axis2 - r.right(), r.top(), r.width(), r.height());
 }
 
-// A solid arrowhead with its tip at `tip`, pointing along `direction`, a unit step along x or y.
-void DrawArrowhead(QPainter& painter, QPoint tip, QPoint direction) {
-  const QPoint back = tip - direction * 4;
-  const QPoint side(direction.y() * 2, direction.x() * 2);
-  const QPoint head[] = {tip, back + side, back - side};
-  painter.setBrush(QColor(kBlack));
-  painter.drawPolygon(head, 3);
+// A winding in section: a framed rectangle crossed by both diagonals, each a
+// band `width` wide across, so that it takes one pixel per row (the sections
+// are at least as tall as they are wide).
+void FillCoilSection(QPainter& painter, const QRectF& r, qreal width) {
+  FillOutline(painter, r, width);
+  const qreal l = r.left();
+  const qreal t = r.top();
+  const qreal rr = r.right();
+  const qreal b = r.bottom();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kInk);
+  painter.drawPolygon(QPolygonF({{l, t}, {l + width, t}, {rr, b}, {rr - width, b}}));
+  painter.drawPolygon(QPolygonF({{rr, t}, {rr - width, t}, {l, b}, {l + width, b}}));
   painter.setBrush(Qt::NoBrush);
 }
 
-// A horizontal or vertical dimension line whose arrowheads touch both ends.
-void DrawDimension(QPainter& painter, QPoint from, QPoint to) {
-  painter.drawLine(from, to);
+// A solid arrowhead whose tip is the pixel `tip`, pointing along `direction`, a
+// unit step along x or y: five pixels long, widening by a pixel on each side
+// every second pixel back from the tip.
+void FillArrowhead(QPainter& painter, QPoint tip, QPoint direction) {
+  const QPointF centre = QPointF(tip) + QPointF(0.5, 0.5);
+  const QPointF along(direction);
+  const QPointF across(direction.y(), direction.x());
+  const QPointF base = centre - along * 4.5;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kInk);
+  painter.drawPolygon(QPolygonF({centre + along * 0.5, base + across * 2.5, base - across * 2.5}));
+  painter.setBrush(Qt::NoBrush);
+}
+
+// A horizontal or vertical dimension line whose arrowheads touch both end pixels.
+void FillDimension(QPainter& painter, QPoint from, QPoint to) {
+  FillLine(painter, from, to);
   const QPoint delta = to - from;
   const QPoint step(delta.x() > 0 ? 1 : (delta.x() < 0 ? -1 : 0),
                     delta.y() > 0 ? 1 : (delta.y() < 0 ? -1 : 0));
-  DrawArrowhead(painter, from, -step);
-  DrawArrowhead(painter, to, step);
+  FillArrowhead(painter, from, -step);
+  FillArrowhead(painter, to, step);
+}
+
+// The axis: a vertical dash-dot line through the pixels from `top` to `bottom`.
+void FillAxis(QPainter& painter, int x, int top, int bottom) {
+  constexpr int kDash = 6;
+  constexpr int kDot = 1;
+  constexpr int kGap = 2;
+  int y = top;
+  while (y <= bottom) {
+    FillLine(painter, QPoint(x, y), QPoint(x, std::min(y + kDash - 1, bottom)));
+    y += kDash + kGap;
+    if (y <= bottom) {
+      FillLine(painter, QPoint(x, y), QPoint(x, y + kDot - 1));
+    }
+    y += kDot + kGap;
+  }
 }
 
 // Monochrome serif lettering: the glyphs stay pure black, without grey edges.
 QFont LetteringFont(int pixelSize) {
-  QFont font(QStringLiteral("Liberation Serif"));
+  QFont font;
+  font.setFamilies(LetteringFaces());
   font.setStyleHint(QFont::Serif, QFont::NoAntialias);
   font.setPixelSize(pixelSize);
   return font;
 }
 
 void DrawLettering(QPainter& painter, const QRect& box, Qt::Alignment alignment, const char* text) {
+  painter.setPen(kInk);
   painter.drawText(box, alignment | Qt::AlignTop, QString::fromUtf8(text));
 }
 
 // The magnet's section on one side of its bore, magnetised along the axis.
-void DrawMagnetSection(QPainter& painter, const QRect& r) {
+void FillMagnetSection(QPainter& painter, const QRect& r) {
   const int upperHeight = r.height() / 2;
   painter.fillRect(QRect(r.left(), r.top(), r.width(), upperHeight), QColor(kBlue));
   painter.fillRect(QRect(r.left(), r.top() + upperHeight, r.width(), r.height() - upperHeight),
                    QColor(kMaroon));
-  DrawBox(painter, r);
+  FillOutline(painter, r, 1);
 }
 
 }  // namespace
 
-QImage DrawTransducerIcon() {
-  constexpr int kSize = 32;
-  constexpr int kMirror = kSize - 1;  // reflects x into kSize - 1 - x
-  QImage image = SilverImage(kSize);
-  QPainter painter(&image);
-  UseBlackPen(painter);
-  DrawBox(painter, QRect(0, 0, kSize, kSize));
+void PaintTransducerIcon(QPainter& painter, qreal lineWidth) {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.fillRect(QRect(0, 0, kIconGrid, kIconGrid), QColor(kSilver));
+  FillOutline(painter, QRect(0, 0, kIconGrid, kIconGrid), lineWidth);
 
+  constexpr int kMirror = kIconGrid - 1;  // reflects pixel x into 31 - x
   for (const QRect& coil : {QRect(3, 3, 9, 9), QRect(3, 13, 9, 9)}) {
-    DrawCoilSection(painter, coil);
-    DrawCoilSection(painter, Mirrored(coil, kMirror));
+    FillCoilSection(painter, coil, lineWidth);
+    FillCoilSection(painter, Mirrored(coil, kMirror), lineWidth);
   }
 
   // The magnet, level with the gap between the coils.
@@ -103,14 +143,24 @@ QImage DrawTransducerIcon() {
   painter.fillRect(QRect(13, 13, 6, 6), QColor(kRed));
 
   // The arrow below it: a head widening downwards over a two-pixel shaft.
-  for (int row = 0; row < 4; ++row) {
-    painter.fillRect(QRect(15 - row, 20 + row, 2 + 2 * row, 1), QColor(kBlack));
-  }
-  painter.fillRect(QRect(15, 24, 2, 6), QColor(kBlack));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kInk);
+  painter.drawPolygon(QPolygonF({{15, 20}, {17, 20}, {20, 24}, {12, 24}}));
+  painter.setBrush(Qt::NoBrush);
+  painter.fillRect(QRect(15, 24, 2, 6), kInk);
+}
+
+QImage DrawTransducerIcon(int size) {
+  QImage image(size, size, QImage::Format_RGB32);
+  QPainter painter(&image);
+  const qreal scale = qreal(size) / kIconGrid;
+  painter.scale(scale, scale);
+  // Outlines never thinner than one device pixel.
+  PaintTransducerIcon(painter, std::max<qreal>(1, 1 / scale));
   return image;
 }
 
-QImage DrawTransducerPicture() {
+QImage DrawTransducerPicture(qreal devicePixelRatio) {
   constexpr int kSize = 150;
   constexpr int kAxisX = 75;
   constexpr int kMirror = 2 * kAxisX;
@@ -121,23 +171,21 @@ QImage DrawTransducerPicture() {
   // The magnet's left section, level with the gap and inside the coils' bore.
   const QRect magnet(55, 47, 14, 24);
 
-  QImage image = SilverImage(kSize);
-  QPainter painter(&image);
-  UseBlackPen(painter);
-  DrawBox(painter, QRect(0, 0, kSize, kSize));
-
-  QPen axisPen(QColor(kBlack), 1, Qt::CustomDashLine);
-  axisPen.setDashPattern({6, 2, 1, 2});
-  painter.setPen(axisPen);
-  painter.drawLine(kAxisX, 4, kAxisX, 100);
-  UseBlackPen(painter);
+  const int deviceSize = qCeil(kSize * devicePixelRatio);
+  QImage image(deviceSize, deviceSize, QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatio);
+  image.fill(kSilver);
+  QPainter painter(&image);  // in logical pixels: the painter applies the ratio
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  FillOutline(painter, QRect(0, 0, kSize, kSize), 1);
+  FillAxis(painter, kAxisX, 4, 100);
 
   for (const QRect& coil : {upperCoil, lowerCoil}) {
-    DrawCoilSection(painter, coil);
-    DrawCoilSection(painter, Mirrored(coil, kMirror));
+    FillCoilSection(painter, coil, 1);
+    FillCoilSection(painter, Mirrored(coil, kMirror), 1);
   }
-  DrawMagnetSection(painter, magnet);
-  DrawMagnetSection(painter, Mirrored(magnet, kMirror));
+  FillMagnetSection(painter, magnet);
+  FillMagnetSection(painter, Mirrored(magnet, kMirror));
 
   const int innerLeft = upperCoil.right();
   const int outerRight = Mirrored(upperCoil, kMirror).right();
@@ -146,23 +194,25 @@ QImage DrawTransducerPicture() {
   const int magnetRight = Mirrored(magnet, kMirror).right();
 
   // R1 and R2 along the top, measured from the axis.
-  painter.drawLine(innerLeft, 11, innerLeft, upperCoil.top() - 1);
-  painter.drawLine(outerRight, 11, outerRight, upperCoil.top() - 1);
-  DrawDimension(painter, QPoint(innerLeft, 14), QPoint(kAxisX, 14));
-  DrawDimension(painter, QPoint(kAxisX, 14), QPoint(outerRight, 14));
+  FillLine(painter, QPoint(innerLeft, 11), QPoint(innerLeft, upperCoil.top() - 1));
+  FillLine(painter, QPoint(outerRight, 11), QPoint(outerRight, upperCoil.top() - 1));
+  FillDimension(painter, QPoint(innerLeft, 14), QPoint(kAxisX, 14));
+  FillDimension(painter, QPoint(kAxisX, 14), QPoint(outerRight, 14));
 
   // H and s at the left edge.
   for (const int y : {upperCoil.top(), upperCoil.bottom(), lowerCoil.top()}) {
-    painter.drawLine(5, y, upperCoil.left() - 1, y);
+    FillLine(painter, QPoint(5, y), QPoint(upperCoil.left() - 1, y));
   }
-  DrawDimension(painter, QPoint(8, upperCoil.top()), QPoint(8, upperCoil.bottom()));
-  DrawDimension(painter, QPoint(8, upperCoil.bottom()), QPoint(8, lowerCoil.top()));
+  FillDimension(painter, QPoint(8, upperCoil.top()), QPoint(8, upperCoil.bottom()));
+  FillDimension(painter, QPoint(8, upperCoil.bottom()), QPoint(8, lowerCoil.top()));
 
   // D1 across the bore, D2 below the magnet.
-  DrawDimension(painter, QPoint(boreLeft, 51), QPoint(boreRight, 51));
-  painter.drawLine(magnet.left(), magnet.bottom() + 1, magnet.left(), magnet.bottom() + 8);
-  painter.drawLine(magnetRight, magnet.bottom() + 1, magnetRight, magnet.bottom() + 8);
-  DrawDimension(painter, QPoint(magnet.left(), 77), QPoint(magnetRight, 77));
+  FillDimension(painter, QPoint(boreLeft, 51), QPoint(boreRight, 51));
+  FillLine(painter, QPoint(magnet.left(), magnet.bottom() + 1),
+           QPoint(magnet.left(), magnet.bottom() + 8));
+  FillLine(painter, QPoint(magnetRight, magnet.bottom() + 1),
+           QPoint(magnetRight, magnet.bottom() + 8));
+  FillDimension(painter, QPoint(magnet.left(), 77), QPoint(magnetRight, 77));
 
   painter.setFont(LetteringFont(11));
   DrawLettering(painter, QRect(50, 2, 20, 11), Qt::AlignHCenter, "R1");

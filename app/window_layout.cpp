@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -10,7 +9,7 @@
 #include "app/classic_colors.h"
 #include "app/click_label.h"
 #include "app/panel_box.h"
-#include "app/transducer_drawing.h"
+#include "app/transducer_picture.h"
 
 namespace {
 
@@ -141,12 +140,8 @@ constexpr const char* kTabOrder[] = {
 QWidget* CreateControl(const Placement& placement, QWidget* parent) {
   const QString text = QString::fromUtf8(placement.text);
   switch (placement.kind) {
-    case Kind::kPicture: {
-      auto* picture = new QLabel(parent);
-      picture->setPixmap(QPixmap::fromImage(DrawTransducerPicture()));
-      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // natural size, never stretched
-      return picture;
-    }
+    case Kind::kPicture:
+      return new TransducerPicture(parent);
     case Kind::kPanel: {
       auto* panel = new PanelBox(text, parent);
       if (placement.captionColor != 0) {

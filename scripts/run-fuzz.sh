@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets in build-fuzz/ with clang and runs each for
-# SECONDS seconds (default 20), one after the other, on a copy of its seed
-# corpus in a temporary directory. Fails on any crash, leak or timeout and
+# Builds the libFuzzer targets in build-fuzz/ with clang (the fuzz preset) and
+# runs each for SECONDS seconds (default 20), one after the other, on a copy of
+# its seed corpus in a temporary directory. Fails on any crash, leak or timeout and
 # then keeps that directory with the log and the input that broke.
 # Usage: scripts/run-fuzz.sh [SECONDS]
 set -euo pipefail
@@ -14,9 +14,8 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DQUORVEL_FUZZ=ON -DQUORVEL_GUI=OFF \
-  -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j2 --target fuzz_convert fuzz_format fuzz_request fuzz_batch
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 
 work=$(mktemp -d /tmp/quorvel-fuzz.XXXXXX)
 # Inputs longer than this add nothing: one 10-byte value and a flags byte;

@@ -73,8 +73,8 @@ TEST(TextToNumberTest, RejectsEverythingOutsideTheGrammarOrTheRange) {
       "1E5000",
       "2E4932",
       "1e4933",
-      "1\x01"
-      "2",
+      ("1\x01"
+       "2"),  // one text: split so that the 2 does not join the hex escape
       "١",
   };
   for (const char* text : rejected) {

@@ -2,10 +2,17 @@
 // inspected and closed while it runs its own event loop.
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTimer>
+#include <QtMath>
 #include <QtTest>
 
 #include "app/application_setup.h"
@@ -26,7 +33,24 @@ struct SeenBox {
   qsizetype buttonCount = 0;
   bool modal = false;
   const QWidget* parent = nullptr;
+  QSize size;
+  int labelWidth = 0;      // the message label's width
+  int labelTextWidth = 0;  // the width its text needs at that width
 };
+
+// The width of the widest line of a word-wrapped label's text, laid out at the
+// label's width as the label lays it out (breaking where the text allows).
+int LaidOutWidth(const QLabel* label) {
+  QTextDocument document;
+  document.setDefaultFont(label->font());
+  document.setDocumentMargin(0);
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+  document.setDefaultTextOption(option);
+  document.setPlainText(label->text());
+  document.setTextWidth(label->width());
+  return qCeil(document.idealWidth());
+}
 
 // Waits, inside the box's own event loop, until a modal box is up, records it
 // and presses its OK button. Without a box the test ends at its CTest time limit.
@@ -44,7 +68,12 @@ void CloseBoxWhenShown(SeenBox& seen) {
             box->standardButtons(),
             box->buttons().size(),
             box->isModal(),
-            box->parentWidget()};
+            box->parentWidget(),
+            box->size()};
+    if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      seen.labelWidth = label->width();
+      seen.labelTextWidth = LaidOutWidth(label);
+    }
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
       ok->click();
     }
@@ -85,6 +114,63 @@ class ErrorBoxTest : public QObject {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("eReady"))->text(),
              QStringLiteral("Готов ..."));
+  }
+
+  // Window managers draw the caption in a bold face beside their buttons: the
+  // box leaves room for it so, and for at least three buttons as wide as the
+  // title bar (about a line of that face) is tall.
+  void captionFitsTheTitleBar() {
+    SeenBox seen;
+    CloseBoxWhenShown(seen);
+    ShowErrorBox(nullptr, QStringLiteral("Floating point overflow."));
+    QVERIFY(seen.seen);
+    QFont bold = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int room =
+        metrics.horizontalAdvance(QString::fromUtf8(kApplicationTitle)) + 3 * metrics.height();
+    QVERIFY2(seen.size.width() >= room,
+             qPrintable(QStringLiteral("%1 < %2").arg(seen.size.width()).arg(room)));
+  }
+
+  // An input of any length: the box fits the screen and still shows the
+  // opening quote, the closing quote and the whole message.
+  void longInvalidText_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("a line") << 80 << true;
+    QTest::newRow("a few lines") << 300 << true;
+    QTest::newRow("the most an edit holds") << 32767 << false;
+  }
+
+  void longInvalidText() {
+    QFETCH(int, length);
+    QFETCH(bool, whole);
+    const QString input(length, QLatin1Char('7'));
+    const QString message =
+        QStringLiteral("'") + input + QStringLiteral("' is not a valid floating point value.");
+    SeenBox seen;
+    CloseBoxWhenShown(seen);
+    ShowErrorBox(nullptr, message);
+    QVERIFY(seen.seen);
+
+    // Zero-width spaces may mark where the input's digits can break.
+    const QString shown = QString(seen.text).remove(QChar(0x200B));
+    if (whole) {
+      QCOMPARE(shown, message);
+    } else {
+      QVERIFY(shown.size() < message.size());
+      QVERIFY(shown.startsWith(QStringLiteral("'777")));
+      QVERIFY(shown.contains(QChar(0x2026)));  // the ellipsis where the middle was
+      QVERIFY(shown.endsWith(QStringLiteral("777' is not a valid floating point value.")));
+    }
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY2(seen.size.width() <= screen.width() && seen.size.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(seen.size.width()).arg(seen.size.height())));
+
+    // Every line of the text lies within the label: none runs past its right edge.
+    QVERIFY2(seen.labelTextWidth <= seen.labelWidth,
+             qPrintable(QStringLiteral("%1 > %2").arg(seen.labelTextWidth).arg(seen.labelWidth)));
   }
 
   void boxReturnsAfterOk() {

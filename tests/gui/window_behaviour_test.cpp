@@ -89,6 +89,26 @@ class WindowBehaviourTest : public QObject {
     QCOMPARE(text("eReady"), kZeroVelocity);
   }
 
+  // The button drawn as the default one is the one Enter clicks: the focused
+  // button, or bCalc while an edit has the focus, also after the focus has
+  // passed through the other buttons.
+  void defaultButtonShowsWhatEnterDoes() {
+    const QStringList expected = {"bClear", "BitBtn1", "bCalc", "bCalc", "bCalc"};
+    const QStringList focusSteps = {"bClear", "BitBtn1", "eD1", "eD2", "eReady"};
+    for (int i = 0; i < focusSteps.size(); ++i) {
+      if (focusSteps[i] == QLatin1String("eReady")) {
+        edit("eReady")->setFocus(Qt::MouseFocusReason);
+      } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      QCOMPARE(QApplication::focusWidget()->objectName(), focusSteps[i]);
+      QCOMPARE(DefaultButtons(), QStringList({expected[i]}));
+    }
+    // Back on a button by the mouse's focus.
+    button("bClear")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(DefaultButtons(), QStringList({"bClear"}));
+  }
+
   void enterOnAFocusedButtonClicksIt() {
     QPushButton* calc = button("bCalc");
     calc->setFocus();
@@ -298,6 +318,16 @@ class WindowBehaviourTest : public QObject {
   }
 
   QString text(const QString& editName) const { return edit(editName)->text(); }
+
+  QStringList DefaultButtons() const {
+    QStringList names;
+    for (const QPushButton* b : window_->findChildren<QPushButton*>()) {
+      if (b->isDefault()) {
+        names << b->objectName();
+      }
+    }
+    return names;
+  }
 
   Texts EditTexts() const {
     Texts texts;
