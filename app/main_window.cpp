@@ -1,17 +1,23 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QWindow>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "app/accuracy_window.h"
 #include "app/application_setup.h"
+#include "app/characteristic_window.h"
 #include "app/click_label.h"
 #include "app/error_box.h"
 #include "app/window_font.h"
@@ -23,6 +29,22 @@ namespace {
 
 const char kReady[] = "Готов ...";
 const char kDontClick[] = "Не щелкай";
+const char kCharacteristicEntry[] = "Характеристика преобразователя...";
+const char kAccuracyEntry[] = "Точность моделей...";
+
+// A window of its own beside the main one: it does not keep the program
+// running once the main window is closed, and it is deleted when closed.
+void ShowBeside(QWidget* window) {
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setAttribute(Qt::WA_QuitOnClose, false);
+  window->show();
+}
+
+void Raise(QWidget* window) {
+  window->showNormal();
+  window->raise();
+  window->activateWindow();
+}
 
 QString ToQString(const std::string& text) {
   return QString::fromStdString(text);
@@ -83,6 +105,18 @@ TfmQuorvel10::TfmQuorvel10(char decimalSeparator, QWidget* parent)
   setWindowIconText(QString::fromUtf8(kApplicationTitle));
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TfmQuorvel10::showWhatEnterDoes);
 
+  // The characteristic and the accuracy: F3 and F4 from whichever control has
+  // the focus, the context menu, and the picture's tooltip to find them by.
+  auto* characteristicKey = new QShortcut(QKeySequence(Qt::Key_F3), this);
+  characteristicKey->setContext(Qt::WindowShortcut);
+  connect(characteristicKey, &QShortcut::activated, this, &TfmQuorvel10::showCharacteristic);
+  auto* accuracyKey = new QShortcut(QKeySequence(Qt::Key_F4), this);
+  accuracyKey->setContext(Qt::WindowShortcut);
+  connect(accuracyKey, &QShortcut::activated, this, &TfmQuorvel10::showAccuracy);
+  control<QLabel>(QStringLiteral("iMV"))
+      ->setToolTip(QStringLiteral("Правая кнопка мыши или F3: характеристика преобразователя\n"
+                                  "Правая кнопка мыши или F4: точность моделей"));
+
   placeOnScreen();
   bCalc->setFocus();
 }
@@ -91,6 +125,8 @@ TfmQuorvel10::TfmQuorvel10(char decimalSeparator, QWidget* parent)
 // class's part is gone and must not hear of it.
 TfmQuorvel10::~TfmQuorvel10() {
   disconnect(focusWatch_);
+  delete characteristicWindow_;
+  delete accuracyWindow_;
 }
 
 void TfmQuorvel10::placeOnScreen() {
@@ -134,11 +170,57 @@ void TfmQuorvel10::setErrorReporter(ErrorReporter reporter) {
   reportError_ = std::move(reporter);
 }
 
-void TfmQuorvel10::bCalcClick() {
+InputTexts TfmQuorvel10::inputTexts() const {
   InputTexts inputs;
   for (int i = 0; i < kInputCount; ++i) {
     inputs[i] = inputEdits_[i]->text().toStdString();
   }
+  return inputs;
+}
+
+CharacteristicWindow* TfmQuorvel10::characteristicWindow() const {
+  return characteristicWindow_;
+}
+
+AccuracyWindow* TfmQuorvel10::accuracyWindow() const {
+  return accuracyWindow_;
+}
+
+void TfmQuorvel10::showCharacteristic() {
+  if (characteristicWindow_) {
+    Raise(characteristicWindow_);
+    return;
+  }
+  characteristicWindow_ =
+      new CharacteristicWindow([this] { return inputTexts(); }, decimalSeparator_);
+  ShowBeside(characteristicWindow_);
+  characteristicWindow_->compute();
+}
+
+void TfmQuorvel10::showAccuracy() {
+  if (accuracyWindow_) {
+    Raise(accuracyWindow_);
+    return;
+  }
+  accuracyWindow_ = new AccuracyWindow([this] { return inputTexts(); }, decimalSeparator_);
+  ShowBeside(accuracyWindow_);
+  accuracyWindow_->compute();
+}
+
+// Edits keep their own menu; everything else of the window offers these.
+void TfmQuorvel10::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  QAction* characteristic = menu.addAction(QString::fromUtf8(kCharacteristicEntry));
+  characteristic->setShortcut(QKeySequence(Qt::Key_F3));
+  connect(characteristic, &QAction::triggered, this, &TfmQuorvel10::showCharacteristic);
+  QAction* accuracy = menu.addAction(QString::fromUtf8(kAccuracyEntry));
+  accuracy->setShortcut(QKeySequence(Qt::Key_F4));
+  connect(accuracy, &QAction::triggered, this, &TfmQuorvel10::showAccuracy);
+  menu.exec(event->globalPos());
+}
+
+void TfmQuorvel10::bCalcClick() {
+  const InputTexts inputs = inputTexts();
   ShownTexts shown{eN->text().toStdString(), eRdif->text().toStdString(),
                    eLdif->text().toStdString(), eEdif->text().toStdString(),
                    eReady->text().toStdString()};

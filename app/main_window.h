@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
 
+#include "calc/calc_request.h"
 #include "calc/transducer_params.h"
 
+class AccuracyWindow;
+class CharacteristicWindow;
+class QContextMenuEvent;
 class QKeyEvent;
 class QShowEvent;
 class QLabel;
@@ -31,17 +36,28 @@ class TfmQuorvel10 : public QWidget {
   // Replaces the error box, e.g. by a recorder; the default is ShowErrorBox.
   void setErrorReporter(ErrorReporter reporter);
 
+  // The thirteen input texts as the window shows them.
+  InputTexts inputTexts() const;
+
+  // The windows of the characteristic and of the accuracy, while open.
+  CharacteristicWindow* characteristicWindow() const;
+  AccuracyWindow* accuracyWindow() const;
+
  public slots:
   void bCalcClick();
   void bClearClick();
   void l_21Click();
   void l_22Click();
   void l_23Click();
+  // Open the window, or raise it when it is open already.
+  void showCharacteristic();
+  void showAccuracy();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void placeOnScreen();
@@ -63,4 +79,6 @@ class TfmQuorvel10 : public QWidget {
   QPushButton* bCalc;
   QPushButton* bClear;
   QPushButton* BitBtn1;
+  QPointer<CharacteristicWindow> characteristicWindow_;
+  QPointer<AccuracyWindow> accuracyWindow_;
 };

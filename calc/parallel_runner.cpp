@@ -12,21 +12,31 @@ int DefaultJobCount() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-void RunInParallel(size_t count, int jobs, const std::function<void(size_t)>& task,
-                   const std::function<void(size_t done)>& progress) {
+size_t RunInParallel(size_t count, int jobs, const std::function<void(size_t)>& task,
+                     const std::function<void(size_t done)>& progress,
+                     const std::atomic<bool>* cancel) {
   std::atomic<size_t> next{0};
   std::mutex mutex;
   std::condition_variable finished;
-  size_t done = 0;  // guarded by mutex
+  size_t done = 0;          // guarded by mutex
+  size_t workersEnded = 0;  // guarded by mutex
 
+  auto cancelled = [cancel] { return cancel != nullptr && cancel->load(); };
   auto work = [&] {
-    for (size_t i = next++; i < count; i = next++) {
+    // Cancellation is looked at before an index is taken, so that every
+    // index taken is run.
+    while (!cancelled()) {
+      const size_t i = next++;
+      if (i >= count) {
+        break;
+      }
       task(i);
       const std::lock_guard<std::mutex> lock(mutex);
-      if (++done == count) {
-        finished.notify_one();
-      }
+      ++done;
     }
+    const std::lock_guard<std::mutex> lock(mutex);
+    ++workersEnded;
+    finished.notify_one();
   };
 
   const size_t threadCount = std::min(count, static_cast<size_t>(std::max(jobs, 1)));
@@ -37,8 +47,8 @@ void RunInParallel(size_t count, int jobs, const std::function<void(size_t)>& ta
   }
   {
     std::unique_lock<std::mutex> lock(mutex);
-    while (
-        !finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return done == count; })) {
+    while (!finished.wait_for(lock, std::chrono::milliseconds(100),
+                              [&] { return workersEnded == threadCount; })) {
       if (progress) {
         const size_t doneSoFar = done;
         lock.unlock();
@@ -51,6 +61,7 @@ void RunInParallel(size_t count, int jobs, const std::function<void(size_t)>& ta
     worker.join();
   }
   if (progress) {
-    progress(count);
+    progress(done);
   }
+  return done;
 }

@@ -63,3 +63,18 @@ std::vector<SweepPoint> RunSweep(const InputTexts& texts, int field,
       progress);
   return points;
 }
+
+std::optional<std::vector<SweepPoint>> RunSweepUnlessCancelled(
+    const InputTexts& texts, int field, const std::vector<long double>& values,
+    char decimalSeparator, int jobs, const std::function<void(size_t done)>& progress,
+    const std::atomic<bool>& cancel) {
+  std::vector<SweepPoint> points(values.size());
+  const size_t ran = RunInParallel(
+      values.size(), jobs,
+      [&](size_t i) { points[i] = RunSweepPoint(texts, field, values[i], decimalSeparator); },
+      progress, &cancel);
+  if (ran < values.size()) {
+    return std::nullopt;
+  }
+  return points;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,3 +54,10 @@ SweepPoint RunSweepPoint(const InputTexts& texts, int field, long double value,
 std::vector<SweepPoint> RunSweep(const InputTexts& texts, int field,
                                  const std::vector<long double>& values, char decimalSeparator,
                                  int jobs, const std::function<void(size_t done)>& progress = {});
+
+// RunSweep that stops when `cancel` is set: the points already running
+// finish, no further point starts, and nothing is returned.
+std::optional<std::vector<SweepPoint>> RunSweepUnlessCancelled(
+    const InputTexts& texts, int field, const std::vector<long double>& values,
+    char decimalSeparator, int jobs, const std::function<void(size_t done)>& progress,
+    const std::atomic<bool>& cancel);

@@ -75,20 +75,38 @@ void WriteStrokeTable(std::FILE* out, const StrokeSummary& stroke, char decimalS
 
 }  // namespace
 
-void WriteSweepCsv(std::FILE* out, const SweptInput& input, const std::vector<SweepPoint>& points) {
-  std::string line = input.column;
-  for (const char* column : kResultColumns) {
-    line += std::string(",") + column;
+std::vector<std::string> SweepCsvColumns(const SweptInput& input) {
+  std::vector<std::string> columns = {input.column};
+  columns.insert(columns.end(), std::begin(kResultColumns), std::end(kResultColumns));
+  return columns;
+}
+
+std::vector<std::string> SweepCsvFields(const SweepPoint& point) {
+  std::vector<std::string> fields = {FullPrecisionText(point.value), point.shown.ready};
+  for (const std::optional<long double>& value : ResultValues(point)) {
+    fields.push_back(value ? FullPrecisionText(*value) : std::string());
   }
-  std::fprintf(out, "%s\n", line.c_str());
-  for (const SweepPoint& point : points) {
-    line = FullPrecisionText(point.value) + "," + CsvField(point.shown.ready);
-    for (const std::optional<long double>& value : ResultValues(point)) {
-      line += "," + (value ? FullPrecisionText(*value) : std::string());
+  fields.push_back(PrintedError(point).value_or(""));
+  return fields;
+}
+
+std::string SweepCsvText(const SweptInput& input, const std::vector<SweepPoint>& points) {
+  auto line = [](const std::vector<std::string>& fields) {
+    std::string text;
+    for (size_t i = 0; i < fields.size(); ++i) {
+      text += (i == 0 ? "" : ",") + CsvField(fields[i]);
     }
-    line += "," + CsvField(PrintedError(point).value_or(""));
-    std::fprintf(out, "%s\n", line.c_str());
+    return text + "\n";
+  };
+  std::string text = line(SweepCsvColumns(input));
+  for (const SweepPoint& point : points) {
+    text += line(SweepCsvFields(point));
   }
+  return text;
+}
+
+void WriteSweepCsv(std::FILE* out, const SweptInput& input, const std::vector<SweepPoint>& points) {
+  std::fputs(SweepCsvText(input, points).c_str(), out);
 }
 
 void WriteSweepJson(std::FILE* out, const SweptInput& input, const std::vector<SweepPoint>& points,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "calc/sweep.h"
@@ -14,6 +15,14 @@
 // One header line, then one line per point: the swept value, status, N,
 // Rdif, Ldif, Edif, k and the error.
 void WriteSweepCsv(std::FILE* out, const SweptInput& input, const std::vector<SweepPoint>& points);
+
+// The same CSV as one text.
+std::string SweepCsvText(const SweptInput& input, const std::vector<SweepPoint>& points);
+
+// The CSV's column names, and one point's fields in their order before CSV
+// quoting, for showing the rows elsewhere.
+std::vector<std::string> SweepCsvColumns(const SweptInput& input);
+std::vector<std::string> SweepCsvFields(const SweepPoint& point);
 
 // One object: {"parameter": NAME, "rows": [...], "k0": ..., "usableStroke":
 // [...]}, the last two only when `stroke` is given (a Delta z sweep).

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
+
+#include "calc/parallel_runner.h"
 
 namespace {
 
@@ -62,6 +65,48 @@ TEST(SweepTest, EveryWindowSymbolNamesItsInputAndColumn) {
   for (const char* unknown : {"hh", "vv", "ss", "deltaz", "N", "Edif", ""}) {
     EXPECT_FALSE(SweptInputBySymbol(unknown).has_value()) << unknown;
   }
+}
+
+TEST(SweepTest, CancelStopsTakingTasks) {
+  constexpr size_t kCount = 100000;
+  constexpr size_t kCancelAt = 5;
+  std::atomic<bool> cancel{false};
+  std::atomic<size_t> started{0};
+  size_t lastProgress = 0;
+  const size_t ran = RunInParallel(
+      kCount, 2,
+      [&](size_t i) {
+        ++started;
+        if (i == kCancelAt) {
+          cancel = true;
+        }
+      },
+      [&](size_t done) { lastProgress = done; }, &cancel);
+  // Tasks up to the one that cancels, and at most one more per other worker.
+  EXPECT_GT(ran, kCancelAt);
+  EXPECT_LE(ran, kCancelAt + 2);
+  EXPECT_EQ(ran, started.load());
+  EXPECT_EQ(lastProgress, ran);
+}
+
+TEST(SweepTest, CancellableSweepGivesTheSweepOrNothing) {
+  const InputTexts texts = {"0.004", "0.009",  "0.003",   "0.9", "0.005", "0.01", "0.005",
+                            "0.001", "0.0001", "1.67E-8", "0.6", "0",     "0.1"};
+  const std::vector<long double> values = SweepValues(-0.002L, 0.002L, 5);
+  std::atomic<bool> cancel{false};
+  const auto points = RunSweepUnlessCancelled(texts, 11, values, '.', 2, {}, cancel);
+  const std::vector<SweepPoint> plain = RunSweep(texts, 11, values, '.', 2);
+  ASSERT_TRUE(points.has_value());
+  ASSERT_EQ(points->size(), plain.size());
+  for (size_t i = 0; i < plain.size(); ++i) {
+    EXPECT_EQ((*points)[i].params.Edif, plain[i].params.Edif) << i;
+    EXPECT_EQ((*points)[i].sensitivity, plain[i].sensitivity) << i;
+  }
+
+  cancel = true;
+  EXPECT_FALSE(
+      RunSweepUnlessCancelled(texts, 11, SweepValues(-0.002L, 0.002L, 100000), '.', 2, {}, cancel)
+          .has_value());
 }
 
 }  // namespace
