@@ -68,6 +68,7 @@ AccuracyWindow::AccuracyWindow(TextsSource readTexts, char decimalSeparator, QWi
                                      QStringLiteral("Точное значение"),
                                      QStringLiteral("Относительная разность")});
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->horizontalHeader()->setSectionResizeMode(kQuantity, QHeaderView::ResizeToContents);
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MakeTableCopyable(table_);
@@ -95,7 +96,7 @@ AccuracyWindow::AccuracyWindow(TextsSource readTexts, char decimalSeparator, QWi
   layout->addLayout(bottom);
 
   connect(computeButton_, &QPushButton::clicked, this, &AccuracyWindow::compute);
-  resize(720, 340);
+  resize(800, 340);
 }
 
 AccuracyWindow::~AccuracyWindow() {

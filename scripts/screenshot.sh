@@ -6,8 +6,10 @@
 #   scripts/screenshot.sh [BUILD_DIR] [OUTPUT.png]
 #
 # BUILD_DIR defaults to build (where scripts/run-program.sh builds); the
-# program is BUILD_DIR/app/quorvel. Installs xvfb, xauth, x11-utils and
-# imagemagick when they are missing.
+# program is BUILD_DIR/app/quorvel. Installs xvfb, xauth, x11-utils,
+# xdotool and imagemagick when they are missing. Then opens the characteristic
+# (F3) and accuracy (F4) windows and saves them beside it, as
+# docs/quorvel-characteristic.png and docs/quorvel-accuracy.png.
 set -euo pipefail
 
 # Runs on the virtual display: starts the program, waits until its window is
@@ -42,6 +44,28 @@ capture() {
   import -window root -crop "${width}x${height}+${x}+${y}" +repage "$output"
   echo "screenshot.sh: ${width}x${height} window saved as $output"
 
+  # The characteristic (F3) and the accuracy (F4) windows, each cut out of
+  # the screen once its computation has had time to end.
+  local main_id
+  main_id=$(xdotool search --name "^Quorvel V1.0$" | head -1)
+  local key title name
+  for key in F3 F4; do
+    if [[ $key == F3 ]]; then
+      title="Характеристика преобразователя" name=characteristic
+    else
+      title="Точность моделей" name=accuracy
+    fi
+    xdotool windowfocus --sync "$main_id" key "$key"
+    sleep 15
+    info=$(xwininfo -name "$title")
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    width=$(awk '/Width:/ {print $2}' <<<"$info")
+    height=$(awk '/Height:/ {print $2}' <<<"$info")
+    import -window root -crop "${width}x${height}+${x}+${y}" +repage "${output%-window.png}-$name.png"
+    echo "screenshot.sh: ${width}x${height} window saved as ${output%-window.png}-$name.png"
+  done
+
   # End the program before xvfb-run takes the display away.
   kill "$program_pid"
   wait "$program_pid" 2>/dev/null || true
@@ -64,12 +88,13 @@ if [[ ! -x $program ]]; then
   exit 1
 fi
 if ! command -v xvfb-run >/dev/null || ! command -v xwininfo >/dev/null ||
-  ! command -v import >/dev/null || ! command -v xauth >/dev/null; then
+  ! command -v import >/dev/null || ! command -v xauth >/dev/null ||
+  ! command -v xdotool >/dev/null; then
   sudo=()
   if [[ $(id -u) -ne 0 ]]; then sudo=(sudo); fi
   "${sudo[@]}" apt-get update -qq
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-    xvfb xauth x11-utils imagemagick >/dev/null
+    xvfb xauth x11-utils xdotool imagemagick >/dev/null
 fi
 mkdir -p "$(dirname "$output")"
 
