@@ -9,7 +9,7 @@ packages=(
   libboost-dev nlohmann-json3-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-translations-l10n fonts-liberation2
   clang libclang-rt-14-dev
-  locales desktop-file-utils appstream help2man xvfb xauth
+  locales desktop-file-utils appstream help2man xvfb xauth xdotool
   dpkg-dev fakeroot lintian file
 )
 
