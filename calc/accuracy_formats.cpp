@@ -62,8 +62,13 @@ std::string JsonValueFields(const AccuracyValue& value) {
 }
 
 std::string JsonEmf(const AccuracyValue& value, std::optional<double> overCentre) {
-  return "{" + JsonValueFields(value) + ", \"difference\": " + JsonNumber(Difference(value)) +
-         ", \"differenceOverCentre\": " + JsonNumber(overCentre) + "}";
+  // Appended, not "{" + ...: GCC 12 at -O3 warns of an overlapping copy there
+  // (-Wrestrict), wrongly.
+  std::string json = "{";
+  json += JsonValueFields(value);
+  json += ", \"difference\": " + JsonNumber(Difference(value));
+  json += ", \"differenceOverCentre\": " + JsonNumber(overCentre) + "}";
+  return json;
 }
 
 std::string JsonRequest(const AccuracyResult& result) {

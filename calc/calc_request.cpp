@@ -55,9 +55,7 @@ std::optional<std::string> CalculationRequest(TransducerParams& params, const In
   for (int i = 0; i < kInputCount; ++i) {
     const std::optional<long double> value = TextToNumber(inputs[i], decimalSeparator);
     if (!value) {
-      return std::string("'")
-          .append(TrimBlanks(inputs[i]))
-          .append("' is not a valid floating point value");
+      return ConversionErrorMessage(inputs[i]);
     }
     params.*kParamFields[i].member = *value;
   }

@@ -88,5 +88,10 @@ std::optional<long double> TextToNumber(std::string_view text, char decimalSepar
 }
 
 std::string ConversionErrorMessage(std::string_view text) {
-  return "'" + std::string(TrimBlanks(text)) + "' is not a valid floating point value";
+  // Appended piece by piece: GCC 12 at -O3 takes "'" + std::string(...) for
+  // an overlapping copy and warns (-Wrestrict), wrongly.
+  std::string message = "'";
+  message.append(TrimBlanks(text));
+  message.append("' is not a valid floating point value");
+  return message;
 }
