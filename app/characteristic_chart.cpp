@@ -1,6 +1,7 @@
 #include "app/characteristic_chart.h"
 
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -8,6 +9,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -102,11 +104,24 @@ void AddRuns(QChart* chart, const std::vector<std::vector<QPointF>>& runs, const
   }
 }
 
-// One usable stroke as a band over the whole height, its ends labelled at
-// `labelHeight`.
+// A tick step of 1, 2 or 5 times a power of ten that divides `span` into
+// about ten intervals.
+double TickInterval(double span) {
+  const double rough = span / 10.0;
+  const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+  for (const double step : {1.0, 2.0, 5.0}) {
+    if (step * decade >= rough) {
+      return step * decade;
+    }
+  }
+  return 10.0 * decade;
+}
+
+// One usable stroke as a band over the whole height, each end labelled by a
+// small mark at its own height, so that ends close together stay readable.
 void AddStrokeBand(QChart* chart, const UsableStroke& stroke, const QColor& colour,
-                   double labelHeight, const Bounds& k, char decimalSeparator, QValueAxis* x,
-                   QValueAxis* y) {
+                   const double (&labelHeights)[2], const Bounds& k, char decimalSeparator,
+                   QValueAxis* x, QValueAxis* y) {
   const double from = Millimetres(*stroke.from);
   const double to = Millimetres(*stroke.to);
   const int percent = static_cast<int>(stroke.tolerance * 100.0L + 0.5L);
@@ -125,16 +140,17 @@ void AddStrokeBand(QChart* chart, const UsableStroke& stroke, const QColor& colo
   Attach(chart, band, x, y);
 
   // Each end a point of its own: its label is the series' label format.
-  for (const double end : {from, to}) {
+  const double ends[] = {from, to};
+  for (int e = 0; e < 2; ++e) {
     auto* mark = new QScatterSeries;
-    mark->append(end, labelHeight + (end == to ? 0.08 * (k.high - k.low) : 0.0));
-    mark->setMarkerSize(7.0);
-    mark->setColor(colour.darker(160));
-    mark->setBorderColor(colour.darker(160));
+    mark->append(ends[e], labelHeights[e]);
+    mark->setMarkerSize(5.0);
+    mark->setColor(colour.darker(180));
+    mark->setBorderColor(colour.darker(180));
     mark->setPointLabelsVisible(true);
     mark->setPointLabelsClipping(false);
     mark->setPointLabelsColor(colour.darker(300));
-    mark->setPointLabelsFormat(QStringLiteral("%1 мм").arg(Number(end, decimalSeparator)));
+    mark->setPointLabelsFormat(Number(ends[e], decimalSeparator));
     Attach(chart, mark, x, y);
     for (QLegendMarker* marker : chart->legend()->markers(mark)) {
       marker->setVisible(false);
@@ -151,26 +167,34 @@ QChart* NewCharacteristicChart(const Characteristic& characteristic, char decima
 
   const Bounds kValues = SensitivityBounds(characteristic.points);
   const Bounds deltaz = DeltazBounds(characteristic.points);
-  auto* x = new QValueAxis;
+  // Delta z keeps the swept range exactly; its ticks stand at whole
+  // multiples of a round step, each labelled by its own value.
+  auto* x = new QCategoryAxis;
   x->setTitleText(QStringLiteral("Δz, мм"));
   x->setRange(deltaz.low, deltaz.high);
-  x->setLabelFormat(QStringLiteral("%.3g"));
+  x->setStartValue(deltaz.low);
+  x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  const double step = TickInterval(deltaz.high - deltaz.low);
+  for (double n = std::ceil(deltaz.low / step); n * step <= deltaz.high; n += 1.0) {
+    x->append(Number(n * step + 0.0, decimalSeparator), n * step + 0.0);
+  }
   auto* y = new QValueAxis;
   y->setTitleText(QStringLiteral("k, В/(м/с) = Н/А"));
   y->setRange(kValues.low, kValues.high);
   y->setLabelFormat(QStringLiteral("%.3g"));
-  x->applyNiceNumbers();
   y->applyNiceNumbers();
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
 
   // The axis as rounded: the bands and the Delta z line span its height.
   const Bounds k{y->min(), y->max()};
-  // The wider band first, so that the narrower one shows on it. The ends'
-  // labels are staggered, so that close ends do not overwrite each other.
+  // The wider band first, so that the narrower one shows on it. The four
+  // ends' labels stand at four heights, so that close ends do not overwrite
+  // each other.
   const double span = k.high - k.low;
   const QColor bandColours[] = {QColor(150, 215, 150), QColor(205, 235, 205)};
-  const double labelHeights[] = {k.low + 0.05 * span, k.low + 0.21 * span};
+  const double labelHeights[][2] = {{k.low + 0.05 * span, k.low + 0.13 * span},
+                                    {k.low + 0.21 * span, k.low + 0.29 * span}};
   for (int t = kStrokeToleranceCount - 1; t >= 0; --t) {
     const UsableStroke& stroke = characteristic.stroke.strokes[t];
     if (stroke.from && stroke.to) {
@@ -206,6 +230,9 @@ QChart* NewCharacteristicChart(const Characteristic& characteristic, char decima
     emfAxis->setRange(std::min(v * k.low, v * k.high), std::max(v * k.low, v * k.high));
     emfAxis->setReverse(v < 0.0);
     emfAxis->setLabelFormat(QStringLiteral("%.3g"));
+    // Its ticks on the k axis's grid lines, which alone are drawn.
+    emfAxis->setTickCount(y->tickCount());
+    emfAxis->setGridLineVisible(false);
     chart->addAxis(emfAxis, Qt::AlignRight);
     AddRuns(chart, Runs(characteristic.points, true), QStringLiteral("Edif, В"),
             QPen(QColor(230, 140, 20), 1.0, Qt::DotLine), x, emfAxis);

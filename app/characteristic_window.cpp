@@ -49,8 +49,10 @@ QString RangeNote(const std::optional<DeltazRange>& range) {
                                   "торцов, |Δz| ≤ s/2 + H.");
 }
 
+// The program's decimal separator, and a true minus sign as on the plot.
 QString WithSeparator(QString text, char decimalSeparator) {
-  return text.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
+  text.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
+  return text.replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 QString StrokeSummaryText(const Characteristic& c, char decimalSeparator) {
@@ -150,6 +152,7 @@ CharacteristicWindow::CharacteristicWindow(TextsSource readTexts, char decimalSe
   splitter->addWidget(table_);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 1);
+  splitter->setSizes({3000, 1000});  // three quarters of the height for the plot
 
   status_ = new QLabel;
   status_->setObjectName(QStringLiteral("status"));
