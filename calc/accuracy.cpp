@@ -24,20 +24,6 @@ std::array<CoilAccuracy, 4> ProgramCoils(const TransducerParams& params) {
   return coils;
 }
 
-// The program's k: the Edif of the same request at v = 1, or none when that
-// request does not end normally.
-std::optional<long double> ProgramEmfConstant(InputTexts inputs, char decimalSeparator) {
-  // Built rather than assigned from a literal, which trips GCC 12's false
-  // -Wrestrict alarm in std::string.
-  inputs[kInputCount - 1] = std::string(1, '1');
-  TransducerParams params;
-  ShownTexts shown;
-  if (CalculationRequest(params, inputs, shown, decimalSeparator) || shown.N.empty()) {
-    return std::nullopt;
-  }
-  return params.Edif;
-}
-
 ExactTransducer ExactInputs(const TransducerParams& p) {
   ExactTransducer t;
   t.magnet = {static_cast<double>(p.D1), static_cast<double>(p.D2), static_cast<double>(p.hh),
@@ -66,7 +52,11 @@ std::optional<double> OverScale(std::optional<double> difference, const ExactRes
 
 AccuracyResult RunAccuracy(const InputTexts& inputs, char decimalSeparator) {
   AccuracyResult result;
-  result.error = CalculationRequest(result.params, inputs, result.shown, decimalSeparator);
+  // The request gives k from its own EMF integration: bit for bit the Edif of
+  // a request with the velocity text "1", at no second integration.
+  std::optional<long double> sensitivity;
+  result.error =
+      CalculationRequest(result.params, inputs, result.shown, decimalSeparator, &sensitivity);
   // Only a normal end writes the result texts; a fresh N text is empty.
   if (result.error || result.shown.N.empty()) {
     return result;
@@ -77,7 +67,7 @@ AccuracyResult RunAccuracy(const InputTexts& inputs, char decimalSeparator) {
   c.coils = ProgramCoils(p);
   c.Ldif.legacy = p.Ldif;
   c.Edif.legacy = p.Edif;
-  c.k.legacy = ProgramEmfConstant(inputs, decimalSeparator);
+  c.k.legacy = sensitivity;
 
   const ExactTransducer exact = ExactInputs(p);
   const ExactSolenoidInductance inductance = ExactDifferentialInductance(exact.solenoid);

@@ -49,8 +49,8 @@ struct AccuracyResult {
 // texts, exactly as the single-request mode does; after its normal end, the
 // program's four coil inductances (CoilInductance on a copy of the parameter
 // set, as DifferentialInductance calls it) with their regimes, its Ldif and
-// Edif, its k from a second request with the velocity text "1", and the exact
-// references of all of them.
+// Edif, its k (the Edif of the same inputs at v = 1, which the request gives
+// from its own EMF integration), and the exact references of all of them.
 AccuracyResult RunAccuracy(const InputTexts& inputs, char decimalSeparator);
 
 // (program - exact) / exact; none without both values or for an exact 0.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -15,6 +16,7 @@
 #include "calc/accuracy_formats.h"
 #include "exact/differential_inductance_exact.h"
 #include "exact/emf_exact.h"
+#include "tests/driver_output.h"
 #include "tests/exact_expect.h"
 #include "tests/reference_digits.h"
 
@@ -75,9 +77,32 @@ TEST(AccuracyTest, ProgramValuesAreThoseOfTheRequest) {
                             *c.coils[2].inductance.legacy, *c.coils[3].inductance.legacy};
   EXPECT_EQ(((L[0] * 2.0L - L[1]) + L[2] * 2.0L) - L[3], request.params.Ldif);
 
-  // k is the request's Edif at v = 1: InducedEmf -4.925651 V at Deltaz 1 mm.
+  // k is the request's Edif at v = 1: InducedEmf -4.925651 V at Deltaz 1 mm,
+  // bit for bit what a request with the velocity text "1" stores.
   EXPECT_DIGITS(*c.k.legacy, "4.925651");
+  InputTexts unitVelocity = kOffCentre;
+  unitVelocity[kvv] = "1";
+  const long double unitEdif = RunRequest(unitVelocity).params.Edif;
+  EXPECT_EQ(std::memcmp(&*c.k.legacy, &unitEdif, 10), 0);
   EXPECT_EQ(c.vv, 2.0L);
+}
+
+// A remanence near the top of the extended range: at v = 1E-10 the request
+// ends normally, at v = 1 its EMF would overflow. The program has no k, and
+// the report says so rather than giving a number; the magnet's remanence is
+// out of the exact references' double range, so they fail with a reason.
+TEST(AccuracyTest, NoProgramKWhereTheRequestAtUnitVelocityOverflows) {
+  const AccuracyResult result = RunAccuracy(Defaults({{kBr, "5E4931"}, {kvv, "1E-10"}}), '.');
+  ASSERT_TRUE(result.comparison);
+  EXPECT_EQ(result.error, std::nullopt);
+  EXPECT_FALSE(result.comparison->k.legacy);
+  EXPECT_TRUE(result.comparison->Edif.legacy);
+  // The program's values exceed a double: read them as extended values.
+  const ExactJson json = ExactJson::parse(FormatAccuracyJson(result));
+  EXPECT_TRUE(json.at("k").at("legacy").is_null());
+  EXPECT_TRUE(json.at("k").at("relativeDifference").is_null());
+  EXPECT_TRUE(json.at("k").at("failure").is_string());
+  EXPECT_TRUE(json.at("Edif").at("legacy").is_number());
 }
 
 TEST(AccuracyTest, ExactValuesAreThoseOfTheExactReferences) {
