@@ -5,8 +5,8 @@
 
 #include "calc/calc_request.h"
 
-// The arguments of quorvel-calc's sweep and batch modes. The mode's option
-// comes first (--sweep or --batch), so that the single-request form
+// The arguments of quorvel-calc's sweep, batch and accuracy modes. The mode's
+// option comes first (--sweep, --batch or --accuracy), so that the single-request form
 // `[--params] T1 … T13` keeps its meaning for every other argument list.
 // Options are recognised by their exact names only: a text such as -0.001 is
 // always an input.
@@ -28,6 +28,13 @@ struct BatchArguments {
   int jobs = 0;
 };
 
+enum class AccuracyFormat { kTable, kJson };
+
+struct AccuracyArguments {
+  AccuracyFormat format = AccuracyFormat::kTable;
+  InputTexts texts;
+};
+
 // Either the arguments or the usage error to print; `jobs` is the default
 // job count when the arguments name none.
 template <typename Arguments>
@@ -41,5 +48,8 @@ Parsed<SweepArguments> ParseSweepArguments(int argc, char** argv, int defaultJob
 
 // argv[1] is "--batch".
 Parsed<BatchArguments> ParseBatchArguments(int argc, char** argv, int defaultJobs);
+
+// argv[1] is "--accuracy".
+Parsed<AccuracyArguments> ParseAccuracyArguments(int argc, char** argv);
 
 inline constexpr int kMaxJobs = 1024;

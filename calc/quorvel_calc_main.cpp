@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "calc/accuracy_command.h"
 #include "calc/batch_command.h"
 #include "calc/calc_request.h"
 #include "calc/command_line.h"
@@ -24,6 +25,8 @@ void PrintUsage(FILE* out) {
       "       quorvel-calc --sweep NAME=FROM:TO:COUNT [--format table|csv|json] [--jobs N]\n"
       "                    D1 D2 h Br R1 R2 H s D Roe Lambda Deltaz v\n"
       "       quorvel-calc --batch [--jobs N] [FILE]\n"
+      "       quorvel-calc --accuracy [--format table|json] D1 D2 h Br R1 R2 H s D Roe\n"
+      "                    Lambda Deltaz v\n"
       "       quorvel-calc --help | --version\n"
       "\n"
       "One calculation on the thirteen input texts (SI units; the decimal separator\n"
@@ -52,6 +55,20 @@ void PrintUsage(FILE* out) {
       "  error), the seventeen values as \"params\" and the case's \"exit\" status.\n"
       "  A line that is not such an array (or is longer than 1 MiB) gets\n"
       "  {\"error\": ..., \"exit\": 2}. Exit status 0 when every line was answered.\n"
+      "\n"
+      "--accuracy runs the one calculation as above and, when it ends normally, the\n"
+      "  exact references: the same idealised transducer (uniformly magnetised\n"
+      "  magnet, turns spread evenly over the winding section) with its integrals\n"
+      "  converged and the full-precision pi. It shows the program's and the exact\n"
+      "  value of the four coil inductances L(H), L(2H+s), L(H+s), L(s) (with the\n"
+      "  regime formula each used), Ldif, Edif and k = Edif at v = 1, and their\n"
+      "  relative difference (program - exact) / exact; for Edif and k also the\n"
+      "  difference in volts and over the exact value at Deltaz = 0, which keeps its\n"
+      "  meaning near a sign change of the characteristic. A failed check or an error\n"
+      "  is reported as above, without references; exit status as above.\n"
+      "  --format table  the request's lines, then a table (the default);\n"
+      "           json   one object with \"request\", \"coils\", \"Ldif\", \"Edif\"\n"
+      "                  and \"k\"; numbers with 17 or more digits, null for none.\n"
       "\n"
       "--jobs N  run N calculations at a time (default: the number of cores);\n"
       "          the results do not depend on it.\n"
@@ -92,6 +109,9 @@ int main(int argc, char** argv) {
   if (argc > 1 && IsSweepOption(argv[1])) {
     return RunOrExplain(ParseSweepArguments(argc, argv, DefaultJobCount()), RunSweepCommand,
                         decimalSeparator);
+  }
+  if (argc > 1 && std::strcmp(argv[1], "--accuracy") == 0) {
+    return RunOrExplain(ParseAccuracyArguments(argc, argv), RunAccuracyCommand, decimalSeparator);
   }
   if (argc > 1 && std::strcmp(argv[1], "--batch") == 0) {
     return RunOrExplain(ParseBatchArguments(argc, argv, DefaultJobCount()), RunBatchCommand,
