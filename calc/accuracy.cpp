@@ -1,5 +1,6 @@
 #include "calc/accuracy.h"
 
+#include "calc/exact_transducer.h"
 #include "calc/fp_traps.h"
 #include "exact/differential_inductance_exact.h"
 #include "exact/emf_exact.h"
@@ -22,22 +23,6 @@ std::array<CoilAccuracy, 4> ProgramCoils(const TransducerParams& params) {
     coils[i].inductance.legacy = CoilInductance(p, p.R1, p.R2, lengths[i], p.D, p.Lambda);
   }
   return coils;
-}
-
-ExactTransducer ExactInputs(const TransducerParams& p) {
-  ExactTransducer t;
-  t.magnet = {static_cast<double>(p.D1), static_cast<double>(p.D2), static_cast<double>(p.hh),
-              static_cast<double>(p.Br)};
-  t.solenoid = {static_cast<double>(p.R1), static_cast<double>(p.R2),
-                static_cast<double>(p.H),  static_cast<double>(p.ss),
-                static_cast<double>(p.D),  static_cast<double>(p.Lambda)};
-  t.Deltaz = static_cast<double>(p.Deltaz);
-  t.vv = static_cast<double>(p.vv);
-  return t;
-}
-
-ExactResult Scaled(const ExactResult& result, double factor) {
-  return result.value ? ExactResult::Of(factor * *result.value) : result;
 }
 
 std::optional<double> OverScale(std::optional<double> difference, const ExactResult& scale,
@@ -69,7 +54,7 @@ AccuracyResult RunAccuracy(const InputTexts& inputs, char decimalSeparator) {
   c.Edif.legacy = p.Edif;
   c.k.legacy = sensitivity;
 
-  const ExactTransducer exact = ExactInputs(p);
+  const ExactTransducer exact = ExactTransducerOf(p);
   const ExactSolenoidInductance inductance = ExactDifferentialInductance(exact.solenoid);
   for (std::size_t i = 0; i < c.coils.size(); ++i) {
     c.coils[i].inductance.exact = inductance.coils[i];
@@ -77,7 +62,7 @@ AccuracyResult RunAccuracy(const InputTexts& inputs, char decimalSeparator) {
   c.Ldif.exact = inductance.Ldif;
   // One integral gives k; the EMF at the user's velocity is vv times it.
   c.k.exact = ExactEmfConstant(exact);
-  c.Edif.exact = Scaled(c.k.exact, exact.vv);
+  c.Edif.exact = ExactEdifFromK(c.k.exact, exact.vv);
   ExactTransducer centred = exact;
   centred.Deltaz = 0.0;
   c.kAtCentre = exact.Deltaz == 0.0 ? c.k.exact : ExactEmfConstant(centred);

@@ -117,7 +117,10 @@ Parsed<SweepArguments> ParseSweepArguments(int argc, char** argv, int defaultJob
   }
   while (i < args.size()) {
     std::optional<std::string_view> value;
-    if (TakeOption(args, i, "--format", value, error)) {
+    if (args[i] == "--exact") {
+      arguments.exact = true;
+      ++i;
+    } else if (TakeOption(args, i, "--format", value, error)) {
       if (!value) {
         return parsed;
       }

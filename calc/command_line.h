@@ -19,6 +19,7 @@ struct SweepArguments {
   std::string toText;
   int count = 0;
   SweepFormat format = SweepFormat::kTable;
+  bool exact = false;  // add the exact references of every point
   int jobs = 0;
   InputTexts texts;
 };

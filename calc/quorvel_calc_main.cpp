@@ -22,8 +22,8 @@ namespace {
 void PrintUsage(FILE* out) {
   std::fputs(
       "usage: quorvel-calc [--params] D1 D2 h Br R1 R2 H s D Roe Lambda Deltaz v\n"
-      "       quorvel-calc --sweep NAME=FROM:TO:COUNT [--format table|csv|json] [--jobs N]\n"
-      "                    D1 D2 h Br R1 R2 H s D Roe Lambda Deltaz v\n"
+      "       quorvel-calc --sweep NAME=FROM:TO:COUNT [--format table|csv|json] [--exact]\n"
+      "                    [--jobs N] D1 D2 h Br R1 R2 H s D Roe Lambda Deltaz v\n"
       "       quorvel-calc --batch [--jobs N] [FILE]\n"
       "       quorvel-calc --accuracy [--format table|json] D1 D2 h Br R1 R2 H s D Roe\n"
       "                    Lambda Deltaz v\n"
@@ -48,6 +48,10 @@ void PrintUsage(FILE* out) {
       "           csv    a header and one line per value, numbers with 21 digits;\n"
       "           json   one object with \"parameter\", \"rows\" and, for Deltaz,\n"
       "                  \"k0\" and \"usableStroke\"; numbers with 21 digits.\n"
+      "  --exact  also the exact references of every point that has results (see\n"
+      "           --accuracy): Edif_exact_V and k_exact_V_per_m_per_s (json\n"
+      "           \"EdifExact\", \"kExact\"; 17 digits), after the other columns,\n"
+      "           and exact_failure (\"exactFailure\") where a reference failed.\n"
       "\n"
       "--batch reads one case per line from FILE (standard input without it or\n"
       "  with -), a JSON array of the thirteen input texts, and writes one JSON\n"

@@ -91,7 +91,7 @@ TEST(QuorvelCalcTest, HelpAndVersionPrintAndExitZero) {
       0u);
   // Every mode and option has its line.
   for (const char* usage :
-       {"quorvel-calc --sweep NAME=FROM:TO:COUNT [--format table|csv|json] [--jobs N]",
+       {"quorvel-calc --sweep NAME=FROM:TO:COUNT [--format table|csv|json] [--exact]", "--exact",
         "quorvel-calc --batch [--jobs N] [FILE]", "quorvel-calc --accuracy [--format table|json]",
         "quorvel-calc --help | --version", "--params", "--format table", "csv", "json",
         "--jobs N"}) {
