@@ -33,9 +33,17 @@ std::optional<double> OverScale(std::optional<double> difference, const ExactRes
   return static_cast<double>(*difference / (factor * *scale.value));
 }
 
+// k by one rule at a time less the exact k; none without both.
+std::optional<double> SplitDifference(const ExactResult& k, const AccuracyComparison& comparison) {
+  if (!k.value || !comparison.k.exact.value) {
+    return std::nullopt;
+  }
+  return *k.value - *comparison.k.exact.value;
+}
+
 }  // namespace
 
-AccuracyResult RunAccuracy(const InputTexts& inputs, char decimalSeparator) {
+AccuracyResult RunAccuracy(const InputTexts& inputs, char decimalSeparator, bool splitEmf) {
   AccuracyResult result;
   // The request gives k from its own EMF integration: bit for bit the Edif of
   // a request with the velocity text "1", at no second integration.
@@ -66,6 +74,9 @@ AccuracyResult RunAccuracy(const InputTexts& inputs, char decimalSeparator) {
   ExactTransducer centred = exact;
   centred.Deltaz = 0.0;
   c.kAtCentre = exact.Deltaz == 0.0 ? c.k.exact : ExactEmfConstant(centred);
+  if (splitEmf) {
+    c.emfSplit = SplitEmfError(p);
+  }
   result.comparison = c;
   return result;
 }
@@ -90,4 +101,14 @@ std::optional<double> EdifDifferenceOverCentre(const AccuracyComparison& compari
 
 std::optional<double> KDifferenceOverCentre(const AccuracyComparison& comparison) {
   return OverScale(Difference(comparison.k), comparison.kAtCentre, 1.0L);
+}
+
+std::optional<double> SplitRelativeDifference(const ExactResult& k,
+                                              const AccuracyComparison& comparison) {
+  return OverScale(SplitDifference(k, comparison), comparison.k.exact, 1.0L);
+}
+
+std::optional<double> SplitDifferenceOverCentre(const ExactResult& k,
+                                                const AccuracyComparison& comparison) {
+  return OverScale(SplitDifference(k, comparison), comparison.kAtCentre, 1.0L);
 }

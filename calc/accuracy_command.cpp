@@ -7,7 +7,7 @@
 #include "calc/accuracy_formats.h"
 
 int RunAccuracyCommand(const AccuracyArguments& arguments, char decimalSeparator) {
-  const AccuracyResult result = RunAccuracy(arguments.texts, decimalSeparator);
+  const AccuracyResult result = RunAccuracy(arguments.texts, decimalSeparator, arguments.emfSplit);
   const std::string report = arguments.format == AccuracyFormat::kJson
                                  ? FormatAccuracyJson(result)
                                  : FormatAccuracyTable(result, decimalSeparator);

@@ -187,6 +187,11 @@ Parsed<AccuracyArguments> ParseAccuracyArguments(int argc, char** argv) {
   size_t i = 1;  // past --accuracy
   while (i < args.size()) {
     std::optional<std::string_view> value;
+    if (args[i] == "--emf-split") {
+      arguments.emfSplit = true;
+      ++i;
+      continue;
+    }
     if (!TakeOption(args, i, "--format", value, error)) {
       break;
     }

@@ -33,6 +33,7 @@ enum class AccuracyFormat { kTable, kJson };
 
 struct AccuracyArguments {
   AccuracyFormat format = AccuracyFormat::kTable;
+  bool emfSplit = false;  // also k with one EMF rule at a time
   InputTexts texts;
 };
 

@@ -164,6 +164,35 @@ TEST(AccuracyTest, JsonCarriesEveryValueToSeventeenDigits) {
   EXPECT_EQ(json.at("k").at("differenceOverCentre").get<double>(), *KDifferenceOverCentre(c));
 }
 
+// The EMF split, when asked for: k with one rule at a time, each against the
+// exact k, in both reports; without it, null.
+TEST(AccuracyTest, EmfSplitOnlyWhenAskedFor) {
+  EXPECT_TRUE(
+      Json::parse(FormatAccuracyJson(RunAccuracy(kOffCentre, '.'))).at("emfSplit").is_null());
+
+  const AccuracyResult result = RunAccuracy(kOffCentre, '.', true);
+  ASSERT_TRUE(result.comparison && result.comparison->emfSplit);
+  const EmfErrorSplit split = SplitEmfError(result.params);
+  const Json json = Json::parse(FormatAccuracyJson(result)).at("emfSplit");
+  // At Deltaz 1 mm: the exact k 4.876069320668508, at the centre 5.464642152808660.
+  for (const auto& [key, k] :
+       {std::pair{"gridOnly", split.gridOnly}, std::pair{"azimuthOnly", split.azimuthOnly}}) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(k.value) << k.failure;
+    EXPECT_EQ(json.at(key).at("value").get<double>(), *k.value);
+    EXPECT_NEAR(json.at(key).at("relativeDifference").get<double>(),
+                (*k.value - 4.876069320668508) / 4.876069320668508, 1e-9);
+    EXPECT_NEAR(json.at(key).at("differenceOverCentre").get<double>(),
+                (*k.value - 4.876069320668508) / 5.464642152808660, 1e-9);
+    EXPECT_TRUE(json.at(key).at("failure").is_null());
+  }
+  const std::string table = FormatAccuracyTable(result, '.');
+  for (const char* row : {"\n50 x 50 grid on the exact field ",
+                          "\n60-point azimuth field, grid converged ", "\nboth (the program) "}) {
+    EXPECT_NE(table.find(row), std::string::npos) << row << table;
+  }
+}
+
 // A velocity of 0: no relative difference of a zero EMF, and none over the
 // centre's EMF either; k still has both.
 TEST(AccuracyTest, ZeroVelocityLeavesTheEmfDifferencesWithoutScale) {
@@ -202,7 +231,7 @@ TEST(AccuracyTest, FailedCheckOrErrorReportsTheRequestOnly) {
     EXPECT_EQ(json.at("request").at("status"), c.status);
     EXPECT_TRUE(json.at("request").at("N").is_null());
     EXPECT_EQ(json.at("request").at("error").is_null(), c.error == nullptr);
-    for (const char* key : {"coils", "Ldif", "Edif", "k"}) {
+    for (const char* key : {"coils", "Ldif", "Edif", "k", "emfSplit"}) {
       EXPECT_TRUE(json.at(key).is_null()) << key;
     }
   }

@@ -37,12 +37,13 @@ constexpr double kExactLdif = 0.05506007369124168;
 constexpr double kExactKAtCentre = 5.464642152808660;
 constexpr double kExactKAt2mm = 3.403317141639690;
 
-::testing::AssertionResult RelativelyNear(const ExactJson& value, double expected) {
+::testing::AssertionResult RelativelyNear(const ExactJson& value, double expected,
+                                          double tolerance = 1e-9) {
   if (!value.is_number()) {
     return ::testing::AssertionFailure() << "no number: " << value.dump();
   }
   const double relative = (static_cast<double>(value.get<long double>()) - expected) / expected;
-  if (std::fabs(relative) <= 1e-9) {
+  if (std::fabs(relative) <= tolerance) {
     return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure() << value.dump() << " against " << expected;
@@ -91,6 +92,33 @@ TEST(QuorvelCalcAccuracyTest, JsonHasTheRequestsBitsAndTheConvergedValues) {
   EXPECT_NEAR(json["Edif"]["difference"].get<long double>(), 0.5 * (kProgram - kExactKAt2mm), 1e-9);
 }
 
+// --emf-split, before or after --format: k with one EMF rule at a time. At
+// the centre the grid alone makes +0.66 % and the azimuth rule alone
+// +1.17 % (an independent prototype's figures), the program +1.21 %.
+TEST(QuorvelCalcAccuracyTest, EmfSplitGivesTheShareOfEachRule) {
+  const std::string centred = Texts(kDeltaz, "0");
+  const DriverOutcome o = RunDriver("--accuracy --emf-split --format json" + centred);
+  ASSERT_EQ(o.exitCode, 0);
+  EXPECT_EQ(RunDriver("--accuracy --format=json --emf-split" + centred).out, o.out);
+  const ExactJson json = ExactJson::parse(o.out);
+  const ExactJson& split = json["emfSplit"];
+  const struct {
+    const char* key;
+    double share;
+  } rules[] = {{"gridOnly", 0.0066}, {"azimuthOnly", 0.0117}};
+  for (const auto& rule : rules) {
+    SCOPED_TRACE(rule.key);
+    EXPECT_TRUE(
+        RelativelyNear(split[rule.key]["value"], (1.0 + rule.share) * kExactKAtCentre, 0.00005));
+    EXPECT_NEAR(split[rule.key]["relativeDifference"].get<long double>(), rule.share, 0.00005);
+  }
+  EXPECT_NEAR(json["k"]["relativeDifference"].get<long double>(), 0.0121, 0.00005);
+
+  const DriverOutcome table = RunDriver("--accuracy --emf-split" + centred);
+  EXPECT_NE(table.out.find("k with one EMF rule at a time"), std::string::npos) << table.out;
+  EXPECT_EQ(RunDriver("--accuracy" + centred).out.find("k with one EMF rule"), std::string::npos);
+}
+
 // The table opens with the very lines a single run prints, then compares.
 TEST(QuorvelCalcAccuracyTest, TableStartsWithTheSingleRunsLines) {
   const DriverOutcome o = RunDriver("--accuracy" + Texts());
@@ -137,7 +165,7 @@ TEST(QuorvelCalcAccuracyTest, FailedCheckOrErrorReportsAsASingleRun) {
     } else {
       EXPECT_EQ(parsed["request"]["error"].get<std::string>() + ".", error);
     }
-    for (const char* key : {"coils", "Ldif", "Edif", "k"}) {
+    for (const char* key : {"coils", "Ldif", "Edif", "k", "emfSplit"}) {
       EXPECT_TRUE(parsed[key].is_null()) << key;
     }
   }
@@ -149,6 +177,7 @@ TEST(QuorvelCalcAccuracyTest, UsageErrorsGoToStandardErrorWithExitTwo) {
       "--accuracy",
       "--accuracy --format csv" + texts,
       "--accuracy --format",
+      "--accuracy --emf-split=1" + texts,
       "--accuracy --jobs 2" + texts,
       "--accuracy 1 2 3 4 5 6 7 8 9 10 11 12",
       "--accuracy" + texts + " 1",
