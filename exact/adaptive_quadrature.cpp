@@ -83,6 +83,10 @@ double IntegrateEndpointSingular(const std::function<double(double, double)>& f,
   double error = 0.0;
   double l1 = 0.0;
   const double integral = rule.integrate(f, a, b, kRequestedTolerance, &error, &l1);
+  // Boost 1.74 scales the integral and its L1 norm from [-1, 1] to [a, b] but
+  // not the error estimate; on a short interval the estimate then looks far
+  // larger than it is, and ordinary coils seemed not to converge.
+  error *= 0.5 * (b - a);
   RequireConverged("tanh-sinh", integral, error, l1);
   return integral;
 }
