@@ -64,12 +64,14 @@ REGIME_ORDER = ["long", "short", "thick", "smallBore"]
 
 # ---- running the program ----
 
-def run_calc(calc, arguments, expected_exit=0):
-    """quorvel-calc's standard output; the "C" locale gives a '.' separator."""
+def run_calc(calc, arguments):
+    """quorvel-calc's standard output; the "C" locale gives a '.' separator.
+    Every request the report makes ends normally: any other exit status ends
+    the script."""
     environment = dict(os.environ, LC_ALL="C")
     done = subprocess.run([calc] + arguments, capture_output=True, text=True,
                           env=environment, check=False)
-    if done.returncode != expected_exit:
+    if done.returncode != 0:
         sys.exit("accuracy-report: %s %s exited %d: %s" % (
             calc, " ".join(arguments), done.returncode, done.stderr.strip()))
     return done.stdout
@@ -120,8 +122,7 @@ def inductance_map(calc):
         coil = report["coils"][0]
         points.append({"lenRatio": len_ratio, "thickDiamRatio": thick_diam_ratio,
                        "regime": coil["regime"],
-                       "relative": coil["relativeDifference"],
-                       "failure": coil["failure"]})
+                       "relative": coil["relativeDifference"]})
     return points
 
 
@@ -447,7 +448,8 @@ with every integral converged (to about 1e-12) and the full-precision π. "Exact
 that model only; a real magnet's uneven magnetisation or a real winding's layers are in
 neither.
 
-Every number and picture below comes from the program's own output:
+Every table and picture below, and every figure quoted with them, comes from the program's own
+output:
 `quorvel-calc --accuracy --format json` (with `--emf-split` for the last section) and
 `quorvel-calc --sweep %(sweep)s --exact --format csv`. To regenerate it after a build:
 
@@ -516,8 +518,9 @@ the relative difference there is large although the difference itself is not.
 
 Two midpoint rules stand between the program's EMF and the exact one. The field of each of the
 magnet's current sheets is integrated exactly along its height but by 60 points around its
-circumference (`model/face_sum.h`): away from the sheets that gives B_z to 1e-7–1e-6, within a
-few azimuth steps of a sheet inside the magnet's height it misses the field's peak. The EMF
+circumference (`model/face_sum.h`): away from the sheets that gives B_z to 1e-7–1e-6 (as
+measured for that file), but within a few azimuth steps of a sheet inside the magnet's height it
+misses the field's peak. The EMF
 then integrates that field over the discs of the turns and across the winding by a 50 × 50 grid
 (`model/induced_emf.h`). `quorvel-calc --accuracy --emf-split` computes k with one rule at a
 time, the other converged:
