@@ -54,7 +54,7 @@ struct AccuracyResult {
 // set, as DifferentialInductance calls it) with their regimes, its Ldif and
 // Edif, its k (the Edif of the same inputs at v = 1, which the request gives
 // from its own EMF integration), and the exact references of all of them.
-// With `splitEmf` also SplitEmfError, which costs about ten times the rest.
+// With `splitEmf` also SplitEmfError, which costs about four times the rest.
 AccuracyResult RunAccuracy(const InputTexts& inputs, char decimalSeparator, bool splitEmf = false);
 
 // (program - exact) / exact; none without both values or for an exact 0.

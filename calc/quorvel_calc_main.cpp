@@ -77,7 +77,7 @@ void PrintUsage(FILE* out) {
       "  --emf-split  also k with one of the EMF's two rules at a time, the other\n"
       "           converged: the 50 x 50 grid on the exact field, and the 60-point\n"
       "           azimuth field with the grid converged, each against the exact k\n"
-      "           (json \"emfSplit\": {\"gridOnly\", \"azimuthOnly\"}); about 0.1 s more.\n"
+      "           (json \"emfSplit\": {\"gridOnly\", \"azimuthOnly\"}); about 0.07 s more.\n"
       "\n"
       "--jobs N  run N calculations at a time (default: the number of cores);\n"
       "          the results do not depend on it.\n"
