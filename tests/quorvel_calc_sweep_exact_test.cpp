@@ -8,28 +8,17 @@
 
 #include "exact/emf_exact.h"
 #include "tests/driver_output.h"
+#include "tests/driver_texts.h"
 #include "tests/exact_expect.h"
 #include "tests/run_driver.h"
 
 namespace {
 
 // The window's default texts with v = 0.37, so that Edif and k differ.
-const std::vector<std::string> kTexts = {"0.004", "0.009", "0.003", "0.9",    "0.005",
-                                         "0.01",  "0.005", "0.001", "0.0001", "1.67E-8",
-                                         "0.6",   "0",     "0.37"};
+const std::vector<std::string> kTexts = DefaultTextsWith("0", "0.37");
 
-enum Field { kD1, kD2, khh, kBr, kR1, kR2, kH, kss, kD, kRoe, kLambda, kDeltaz, kvv };
-
-std::string Texts(Field field = kD1, const std::string& text = "") {
-  std::vector<std::string> texts = kTexts;
-  if (!text.empty()) {
-    texts[field] = text;
-  }
-  std::string joined;
-  for (const std::string& t : texts) {
-    joined += " " + t;
-  }
-  return joined;
+std::string Texts(InputField field = kD1, const std::string& text = "") {
+  return Arguments(kTexts, field, text);
 }
 
 const std::string kHeader =
