@@ -1,7 +1,7 @@
 // The cost of the exact references: all of one default calculation (four coil
 // inductances with Ldif, and the EMF integral that gives Edif and k), one coil
-// inductance, the EMF integral alone, one flux, and the whole accuracy check
-// with its two calculation requests.
+// inductance, the EMF integral alone, one flux, and the whole accuracy check,
+// with and without the EMF split.
 
 #include <benchmark/benchmark.h>
 
@@ -53,15 +53,17 @@ void BM_ExactMagnetFlux(benchmark::State& state) {
 }
 BENCHMARK(BM_ExactMagnetFlux);
 
-// The default texts with v = 1: request, the program's coils, the request at
-// v = 1 for k, and the exact references.
+// The default texts with v = 1: the request (which gives k too), the
+// program's coils and the exact references; with the argument 1 also the
+// EMF split, k with one of the program's EMF rules at a time.
 void BM_AccuracyCheck(benchmark::State& state) {
   const InputTexts texts = {"0.004", "0.009",  "0.003",   "0.9", "0.005", "0.01", "0.005",
                             "0.001", "0.0001", "1.67E-8", "0.6", "0",     "1"};
+  const bool splitEmf = state.range(0) != 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(RunAccuracy(texts, '.'));
+    benchmark::DoNotOptimize(RunAccuracy(texts, '.', splitEmf));
   }
 }
-BENCHMARK(BM_AccuracyCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccuracyCheck)->ArgName("emf_split")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

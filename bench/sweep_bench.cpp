@@ -1,7 +1,8 @@
 // A 101-point Delta z sweep of the default transducer at v = 1, from -5 mm to
 // 5 mm: on two jobs and on one, against the same 101 requests run one after
-// another in the calling thread. Wall-clock time, since the sweep's work runs
-// in worker threads. The "per_point" counter is the time per point, to set
+// another in the calling thread, and the sweep with the exact references of
+// every point (--exact). Wall-clock time, since the sweep's work runs in
+// worker threads. The "per_point" counter is the time per point, to set
 // beside one whole request (BM_CalculationRequest).
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include "calc/calc_request.h"
 #include "calc/printf_number.h"
 #include "calc/sweep.h"
+#include "calc/sweep_exact.h"
 
 namespace {
 
@@ -38,6 +40,40 @@ void BM_Sweep101(benchmark::State& state) {
   SetPerPoint(state);
 }
 BENCHMARK(BM_Sweep101)
+    ->ArgName("jobs")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same sweep with --exact: the 101 points, then the exact k and Edif of
+// each, both on the same number of jobs.
+void BM_ExactSweep101(benchmark::State& state) {
+  const std::vector<long double> grid = Grid();
+  const int jobs = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    const std::vector<SweepPoint> points = RunSweep(kTexts, kDeltazField, grid, '.', jobs);
+    benchmark::DoNotOptimize(RunSweepExact(points, jobs));
+  }
+  SetPerPoint(state);
+}
+BENCHMARK(BM_ExactSweep101)
+    ->ArgName("jobs")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// What --exact adds to the sweep: the exact k and Edif of the 101 points.
+void BM_SweepExactReferences101(benchmark::State& state) {
+  const std::vector<SweepPoint> points = RunSweep(kTexts, kDeltazField, Grid(), '.', 1);
+  const int jobs = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RunSweepExact(points, jobs));
+  }
+  SetPerPoint(state);
+}
+BENCHMARK(BM_SweepExactReferences101)
     ->ArgName("jobs")
     ->Arg(1)
     ->Arg(2)

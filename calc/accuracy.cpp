@@ -1,5 +1,6 @@
 #include "calc/accuracy.h"
 
+#include "calc/exact_transducer.h"
 #include "calc/fp_traps.h"
 #include "exact/differential_inductance_exact.h"
 #include "exact/emf_exact.h"
@@ -24,36 +25,6 @@ std::array<CoilAccuracy, 4> ProgramCoils(const TransducerParams& params) {
   return coils;
 }
 
-// The program's k: the Edif of the same request at v = 1, or none when that
-// request does not end normally.
-std::optional<long double> ProgramEmfConstant(InputTexts inputs, char decimalSeparator) {
-  // Built rather than assigned from a literal, which trips GCC 12's false
-  // -Wrestrict alarm in std::string.
-  inputs[kInputCount - 1] = std::string(1, '1');
-  TransducerParams params;
-  ShownTexts shown;
-  if (CalculationRequest(params, inputs, shown, decimalSeparator) || shown.N.empty()) {
-    return std::nullopt;
-  }
-  return params.Edif;
-}
-
-ExactTransducer ExactInputs(const TransducerParams& p) {
-  ExactTransducer t;
-  t.magnet = {static_cast<double>(p.D1), static_cast<double>(p.D2), static_cast<double>(p.hh),
-              static_cast<double>(p.Br)};
-  t.solenoid = {static_cast<double>(p.R1), static_cast<double>(p.R2),
-                static_cast<double>(p.H),  static_cast<double>(p.ss),
-                static_cast<double>(p.D),  static_cast<double>(p.Lambda)};
-  t.Deltaz = static_cast<double>(p.Deltaz);
-  t.vv = static_cast<double>(p.vv);
-  return t;
-}
-
-ExactResult Scaled(const ExactResult& result, double factor) {
-  return result.value ? ExactResult::Of(factor * *result.value) : result;
-}
-
 std::optional<double> OverScale(std::optional<double> difference, const ExactResult& scale,
                                 long double factor) {
   if (!difference || !scale.value || factor * *scale.value == 0.0L) {
@@ -62,11 +33,23 @@ std::optional<double> OverScale(std::optional<double> difference, const ExactRes
   return static_cast<double>(*difference / (factor * *scale.value));
 }
 
+// k by one rule at a time less the exact k; none without both.
+std::optional<double> SplitDifference(const ExactResult& k, const AccuracyComparison& comparison) {
+  if (!k.value || !comparison.k.exact.value) {
+    return std::nullopt;
+  }
+  return *k.value - *comparison.k.exact.value;
+}
+
 }  // namespace
 
-AccuracyResult RunAccuracy(const InputTexts& inputs, char decimalSeparator) {
+AccuracyResult RunAccuracy(const InputTexts& inputs, char decimalSeparator, bool splitEmf) {
   AccuracyResult result;
-  result.error = CalculationRequest(result.params, inputs, result.shown, decimalSeparator);
+  // The request gives k from its own EMF integration: bit for bit the Edif of
+  // a request with the velocity text "1", at no second integration.
+  std::optional<long double> sensitivity;
+  result.error =
+      CalculationRequest(result.params, inputs, result.shown, decimalSeparator, &sensitivity);
   // Only a normal end writes the result texts; a fresh N text is empty.
   if (result.error || result.shown.N.empty()) {
     return result;
@@ -77,9 +60,9 @@ AccuracyResult RunAccuracy(const InputTexts& inputs, char decimalSeparator) {
   c.coils = ProgramCoils(p);
   c.Ldif.legacy = p.Ldif;
   c.Edif.legacy = p.Edif;
-  c.k.legacy = ProgramEmfConstant(inputs, decimalSeparator);
+  c.k.legacy = sensitivity;
 
-  const ExactTransducer exact = ExactInputs(p);
+  const ExactTransducer exact = ExactTransducerOf(p);
   const ExactSolenoidInductance inductance = ExactDifferentialInductance(exact.solenoid);
   for (std::size_t i = 0; i < c.coils.size(); ++i) {
     c.coils[i].inductance.exact = inductance.coils[i];
@@ -87,10 +70,13 @@ AccuracyResult RunAccuracy(const InputTexts& inputs, char decimalSeparator) {
   c.Ldif.exact = inductance.Ldif;
   // One integral gives k; the EMF at the user's velocity is vv times it.
   c.k.exact = ExactEmfConstant(exact);
-  c.Edif.exact = Scaled(c.k.exact, exact.vv);
+  c.Edif.exact = ExactEdifFromK(c.k.exact, exact.vv);
   ExactTransducer centred = exact;
   centred.Deltaz = 0.0;
   c.kAtCentre = exact.Deltaz == 0.0 ? c.k.exact : ExactEmfConstant(centred);
+  if (splitEmf) {
+    c.emfSplit = SplitEmfError(p);
+  }
   result.comparison = c;
   return result;
 }
@@ -115,4 +101,14 @@ std::optional<double> EdifDifferenceOverCentre(const AccuracyComparison& compari
 
 std::optional<double> KDifferenceOverCentre(const AccuracyComparison& comparison) {
   return OverScale(Difference(comparison.k), comparison.kAtCentre, 1.0L);
+}
+
+std::optional<double> SplitRelativeDifference(const ExactResult& k,
+                                              const AccuracyComparison& comparison) {
+  return OverScale(SplitDifference(k, comparison), comparison.k.exact, 1.0L);
+}
+
+std::optional<double> SplitDifferenceOverCentre(const ExactResult& k,
+                                                const AccuracyComparison& comparison) {
+  return OverScale(SplitDifference(k, comparison), comparison.kAtCentre, 1.0L);
 }

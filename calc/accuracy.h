@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/calc_request.h"
+#include "calc/emf_error_split.h"
 #include "exact/exact_result.h"
 #include "model/coil_shape.h"
 
@@ -33,6 +34,8 @@ struct AccuracyComparison {
   // sign change, where the relative difference means little.
   ExactResult kAtCentre;
   long double vv = 0.0L;  // the user's velocity, m/s
+  // k with one of the program's two EMF rules at a time, when asked for.
+  std::optional<EmfErrorSplit> emfSplit;
 };
 
 // One accuracy check of the thirteen input texts: the calculation request as
@@ -49,9 +52,10 @@ struct AccuracyResult {
 // texts, exactly as the single-request mode does; after its normal end, the
 // program's four coil inductances (CoilInductance on a copy of the parameter
 // set, as DifferentialInductance calls it) with their regimes, its Ldif and
-// Edif, its k from a second request with the velocity text "1", and the exact
-// references of all of them.
-AccuracyResult RunAccuracy(const InputTexts& inputs, char decimalSeparator);
+// Edif, its k (the Edif of the same inputs at v = 1, which the request gives
+// from its own EMF integration), and the exact references of all of them.
+// With `splitEmf` also SplitEmfError, which costs about four times the rest.
+AccuracyResult RunAccuracy(const InputTexts& inputs, char decimalSeparator, bool splitEmf = false);
 
 // (program - exact) / exact; none without both values or for an exact 0.
 std::optional<double> RelativeDifference(const AccuracyValue& value);
@@ -64,3 +68,10 @@ std::optional<double> Difference(const AccuracyValue& value);
 // or for a zero scale.
 std::optional<double> EdifDifferenceOverCentre(const AccuracyComparison& comparison);
 std::optional<double> KDifferenceOverCentre(const AccuracyComparison& comparison);
+
+// One of the split's k against the exact k: (k - exact) / exact, and over the
+// exact k at Deltaz = 0. None without the values or for a zero scale.
+std::optional<double> SplitRelativeDifference(const ExactResult& k,
+                                              const AccuracyComparison& comparison);
+std::optional<double> SplitDifferenceOverCentre(const ExactResult& k,
+                                                const AccuracyComparison& comparison);

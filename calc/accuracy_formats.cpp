@@ -71,6 +71,23 @@ std::string JsonEmf(const AccuracyValue& value, std::optional<double> overCentre
   return json;
 }
 
+// One of the split's k: {"value", "relativeDifference", "differenceOverCentre",
+// "failure"}.
+std::string JsonSplitValue(const ExactResult& k, const AccuracyComparison& comparison) {
+  return "{\"value\": " + JsonExactNumber(k) +
+         ", \"relativeDifference\": " + JsonNumber(SplitRelativeDifference(k, comparison)) +
+         ", \"differenceOverCentre\": " + JsonNumber(SplitDifferenceOverCentre(k, comparison)) +
+         ", \"failure\": " + JsonFailure(k) + "}";
+}
+
+std::string JsonEmfSplit(const AccuracyComparison& comparison) {
+  if (!comparison.emfSplit) {
+    return "null";
+  }
+  return "{\"gridOnly\": " + JsonSplitValue(comparison.emfSplit->gridOnly, comparison) +
+         ", \"azimuthOnly\": " + JsonSplitValue(comparison.emfSplit->azimuthOnly, comparison) + "}";
+}
+
 std::string JsonRequest(const AccuracyResult& result) {
   const TransducerParams& p = result.params;
   const bool done = result.comparison.has_value();
@@ -109,6 +126,39 @@ std::string TableRow(const char* name, const char* regime, const AccuracyValue& 
   const std::string relative = TableNumber(RelativeDifference(value), "%+.3e", decimalSeparator);
   return CFormat("%-8s %-10s %24s %24s %-7s %s\n", name, regime, legacy.c_str(), exact.c_str(),
                  unit, relative.c_str());
+}
+
+// The split's k beside the program's, each against the exact k.
+std::string EmfSplitTable(const AccuracyComparison& c, char decimalSeparator) {
+  const char* const kFormat = "%-40s %24s %-12s %s\n";
+  auto row = [&](const char* name, const std::string& k, std::optional<double> relative,
+                 std::optional<double> overCentre) {
+    return CFormat(kFormat, name, k.c_str(),
+                   TableNumber(relative, "%+.3e", decimalSeparator).c_str(),
+                   TableNumber(overCentre, "%+.3e", decimalSeparator).c_str());
+  };
+  const struct {
+    const char* name;
+    const char* failedName;
+    const ExactResult& k;
+  } split[] = {
+      {"50 x 50 grid on the exact field", "the grid on the exact field", c.emfSplit->gridOnly},
+      {"60-point azimuth field, grid converged", "the azimuth field, converged",
+       c.emfSplit->azimuthOnly},
+  };
+  std::string out = "\nk with one EMF rule at a time, the other converged:\n";
+  out += CFormat(kFormat, "", "k, V/(m/s)", "vs exact k", "vs exact k at Deltaz = 0");
+  std::string failures;
+  for (const auto& rule : split) {
+    out += row(rule.name, TableNumber(rule.k.value, "%.16g", decimalSeparator),
+               SplitRelativeDifference(rule.k, c), SplitDifferenceOverCentre(rule.k, c));
+    if (!rule.k.value) {
+      failures += std::string("k by ") + rule.failedName + " failed: " + rule.k.failure + "\n";
+    }
+  }
+  out += row("both (the program)", TableNumber(c.k.legacy, decimalSeparator),
+             RelativeDifference(c.k), KDifferenceOverCentre(c));
+  return out + failures;
 }
 
 std::string EmfDifferenceLine(const char* name, const AccuracyValue& value, const char* unit,
@@ -176,13 +226,17 @@ std::string FormatAccuracyTable(const AccuracyResult& result, char decimalSepara
   if (!c.kAtCentre.value) {
     out += "exact k at Deltaz = 0 failed: " + c.kAtCentre.failure + "\n";
   }
+  if (c.emfSplit) {
+    out += EmfSplitTable(c, decimalSeparator);
+  }
   return out;
 }
 
 std::string FormatAccuracyJson(const AccuracyResult& result) {
   std::string out = "{\"request\": " + JsonRequest(result);
   if (!result.comparison) {
-    return out + ", \"coils\": null, \"Ldif\": null, \"Edif\": null, \"k\": null}\n";
+    return out +
+           ", \"coils\": null, \"Ldif\": null, \"Edif\": null, \"k\": null, \"emfSplit\": null}\n";
   }
   const AccuracyComparison& c = *result.comparison;
   out += ", \"coils\": [";
@@ -196,5 +250,6 @@ std::string FormatAccuracyJson(const AccuracyResult& result) {
   out += "], \"Ldif\": {" + JsonValueFields(c.Ldif) + "}";
   out += ", \"Edif\": " + JsonEmf(c.Edif, EdifDifferenceOverCentre(c));
   out += ", \"k\": " + JsonEmf(c.k, KDifferenceOverCentre(c));
+  out += ", \"emfSplit\": " + JsonEmfSplit(c);
   return out + "}\n";
 }

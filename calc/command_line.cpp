@@ -87,6 +87,19 @@ bool ReadSweepRange(std::string_view range, SweepArguments& arguments, std::stri
   return true;
 }
 
+// The thirteen input texts, which must be all that is left from args[i] on.
+bool TakeInputTexts(const std::vector<std::string_view>& args, size_t i, const char* mode,
+                    InputTexts& texts, std::string& usageError) {
+  if (args.size() - i != static_cast<size_t>(kInputCount)) {
+    usageError = std::string(mode) + " takes the thirteen input texts after its options";
+    return false;
+  }
+  for (int field = 0; field < kInputCount; ++field) {
+    texts[static_cast<size_t>(field)] = args[i + static_cast<size_t>(field)];
+  }
+  return true;
+}
+
 }  // namespace
 
 Parsed<SweepArguments> ParseSweepArguments(int argc, char** argv, int defaultJobs) {
@@ -104,7 +117,10 @@ Parsed<SweepArguments> ParseSweepArguments(int argc, char** argv, int defaultJob
   }
   while (i < args.size()) {
     std::optional<std::string_view> value;
-    if (TakeOption(args, i, "--format", value, error)) {
+    if (args[i] == "--exact") {
+      arguments.exact = true;
+      ++i;
+    } else if (TakeOption(args, i, "--format", value, error)) {
       if (!value) {
         return parsed;
       }
@@ -128,12 +144,8 @@ Parsed<SweepArguments> ParseSweepArguments(int argc, char** argv, int defaultJob
       break;
     }
   }
-  if (args.size() - i != static_cast<size_t>(kInputCount)) {
-    error = "a sweep takes the thirteen input texts after its options";
+  if (!TakeInputTexts(args, i, "a sweep", arguments.texts, error)) {
     return parsed;
-  }
-  for (int field = 0; field < kInputCount; ++field) {
-    arguments.texts[static_cast<size_t>(field)] = args[i + static_cast<size_t>(field)];
   }
   parsed.arguments = arguments;
   return parsed;
@@ -161,6 +173,42 @@ Parsed<BatchArguments> ParseBatchArguments(int argc, char** argv, int defaultJob
   }
   if (i < args.size() && args[i] != "-") {
     arguments.file = std::string(args[i]);
+  }
+  parsed.arguments = arguments;
+  return parsed;
+}
+
+Parsed<AccuracyArguments> ParseAccuracyArguments(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  Parsed<AccuracyArguments> parsed;
+  AccuracyArguments arguments;
+  std::string& error = parsed.usageError;
+
+  size_t i = 1;  // past --accuracy
+  while (i < args.size()) {
+    std::optional<std::string_view> value;
+    if (args[i] == "--emf-split") {
+      arguments.emfSplit = true;
+      ++i;
+      continue;
+    }
+    if (!TakeOption(args, i, "--format", value, error)) {
+      break;
+    }
+    if (!value) {
+      return parsed;
+    }
+    if (*value == "table") {
+      arguments.format = AccuracyFormat::kTable;
+    } else if (*value == "json") {
+      arguments.format = AccuracyFormat::kJson;
+    } else {
+      error = "--format is table or json for --accuracy";
+      return parsed;
+    }
+  }
+  if (!TakeInputTexts(args, i, "--accuracy", arguments.texts, error)) {
+    return parsed;
   }
   parsed.arguments = arguments;
   return parsed;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "calc/accuracy_command.h"
 #include "calc/batch_command.h"
 #include "calc/calc_request.h"
 #include "calc/command_line.h"
@@ -21,9 +22,11 @@ namespace {
 void PrintUsage(FILE* out) {
   std::fputs(
       "usage: quorvel-calc [--params] D1 D2 h Br R1 R2 H s D Roe Lambda Deltaz v\n"
-      "       quorvel-calc --sweep NAME=FROM:TO:COUNT [--format table|csv|json] [--jobs N]\n"
-      "                    D1 D2 h Br R1 R2 H s D Roe Lambda Deltaz v\n"
+      "       quorvel-calc --sweep NAME=FROM:TO:COUNT [--format table|csv|json] [--exact]\n"
+      "                    [--jobs N] D1 D2 h Br R1 R2 H s D Roe Lambda Deltaz v\n"
       "       quorvel-calc --batch [--jobs N] [FILE]\n"
+      "       quorvel-calc --accuracy [--format table|json] [--emf-split]\n"
+      "                    D1 D2 h Br R1 R2 H s D Roe Lambda Deltaz v\n"
       "       quorvel-calc --help | --version\n"
       "\n"
       "One calculation on the thirteen input texts (SI units; the decimal separator\n"
@@ -45,6 +48,10 @@ void PrintUsage(FILE* out) {
       "           csv    a header and one line per value, numbers with 21 digits;\n"
       "           json   one object with \"parameter\", \"rows\" and, for Deltaz,\n"
       "                  \"k0\" and \"usableStroke\"; numbers with 21 digits.\n"
+      "  --exact  also the exact references of every point that has results (see\n"
+      "           --accuracy): Edif_exact_V and k_exact_V_per_m_per_s (json\n"
+      "           \"EdifExact\", \"kExact\"; 17 digits), after the other columns,\n"
+      "           and exact_failure (\"exactFailure\") where a reference failed.\n"
       "\n"
       "--batch reads one case per line from FILE (standard input without it or\n"
       "  with -), a JSON array of the thirteen input texts, and writes one JSON\n"
@@ -52,6 +59,25 @@ void PrintUsage(FILE* out) {
       "  error), the seventeen values as \"params\" and the case's \"exit\" status.\n"
       "  A line that is not such an array (or is longer than 1 MiB) gets\n"
       "  {\"error\": ..., \"exit\": 2}. Exit status 0 when every line was answered.\n"
+      "\n"
+      "--accuracy runs the one calculation as above and, when it ends normally, the\n"
+      "  exact references: the same idealised transducer (uniformly magnetised\n"
+      "  magnet, turns spread evenly over the winding section) with its integrals\n"
+      "  converged and the full-precision pi. It shows the program's and the exact\n"
+      "  value of the four coil inductances L(H), L(2H+s), L(H+s), L(s) (with the\n"
+      "  regime formula each used), Ldif, Edif and k = Edif at v = 1, and their\n"
+      "  relative difference (program - exact) / exact; for Edif and k also the\n"
+      "  difference in volts and over the exact value at Deltaz = 0, which keeps its\n"
+      "  meaning near a sign change of the characteristic. A failed check or an error\n"
+      "  is reported as above, without references; exit status as above.\n"
+      "  --format table  the request's lines, then a table (the default);\n"
+      "           json   one object with \"request\", \"coils\", \"Ldif\", \"Edif\",\n"
+      "                  \"k\" and \"emfSplit\"; numbers with 17 or more digits, null\n"
+      "                  for none.\n"
+      "  --emf-split  also k with one of the EMF's two rules at a time, the other\n"
+      "           converged: the 50 x 50 grid on the exact field, and the 60-point\n"
+      "           azimuth field with the grid converged, each against the exact k\n"
+      "           (json \"emfSplit\": {\"gridOnly\", \"azimuthOnly\"}); about 0.07 s more.\n"
       "\n"
       "--jobs N  run N calculations at a time (default: the number of cores);\n"
       "          the results do not depend on it.\n"
@@ -92,6 +118,9 @@ int main(int argc, char** argv) {
   if (argc > 1 && IsSweepOption(argv[1])) {
     return RunOrExplain(ParseSweepArguments(argc, argv, DefaultJobCount()), RunSweepCommand,
                         decimalSeparator);
+  }
+  if (argc > 1 && std::strcmp(argv[1], "--accuracy") == 0) {
+    return RunOrExplain(ParseAccuracyArguments(argc, argv), RunAccuracyCommand, decimalSeparator);
   }
   if (argc > 1 && std::strcmp(argv[1], "--batch") == 0) {
     return RunOrExplain(ParseBatchArguments(argc, argv, DefaultJobCount()), RunBatchCommand,

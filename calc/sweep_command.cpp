@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calc/sweep.h"
+#include "calc/sweep_exact.h"
 #include "calc/sweep_formats.h"
 #include "calc/terminal_progress.h"
 #include "calc/text_to_number.h"
@@ -53,6 +54,13 @@ int RunSweepCommand(const SweepArguments& arguments, char decimalSeparator) {
     points = RunSweep(arguments.texts, input.field, values, decimalSeparator, arguments.jobs,
                       [&](size_t done) { progress.Show(done); });
   }
+  SweepExactColumns exact;
+  if (arguments.exact) {
+    TerminalProgress progress("exact references", points.size());
+    exact = RunSweepExact(points, arguments.jobs, [&](size_t done) { progress.Show(done); });
+  }
+  const SweepExactColumns* exactOrNull = arguments.exact ? &exact : nullptr;
+
   std::optional<StrokeSummary> stroke;
   if (input.field == SweptInputBySymbol("Deltaz")->field && arguments.format != SweepFormat::kCsv) {
     stroke = FindUsableStrokes(arguments.texts, points, decimalSeparator, arguments.jobs);
@@ -61,13 +69,13 @@ int RunSweepCommand(const SweepArguments& arguments, char decimalSeparator) {
   const StrokeSummary* strokeOrNull = stroke ? &*stroke : nullptr;
   switch (arguments.format) {
     case SweepFormat::kTable:
-      WriteSweepTable(stdout, input, points, strokeOrNull, decimalSeparator);
+      WriteSweepTable(stdout, input, points, strokeOrNull, decimalSeparator, exactOrNull);
       break;
     case SweepFormat::kCsv:
-      WriteSweepCsv(stdout, input, points);
+      WriteSweepCsv(stdout, input, points, exactOrNull);
       break;
     case SweepFormat::kJson:
-      WriteSweepJson(stdout, input, points, strokeOrNull);
+      WriteSweepJson(stdout, input, points, strokeOrNull, exactOrNull);
       break;
   }
   return 0;

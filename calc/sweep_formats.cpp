@@ -13,6 +13,32 @@ namespace {
 
 constexpr const char* kResultColumns[] = {"status", "N_turns",         "Rdif_Ohm", "Ldif_H",
                                           "Edif_V", "k_V_per_m_per_s", "error"};
+constexpr const char* kExactColumns[] = {"Edif_exact_V", "k_exact_V_per_m_per_s", "exact_failure"};
+
+// The exact references of one point where it has them, and why they failed.
+struct ExactCells {
+  std::optional<double> Edif;
+  std::optional<double> k;
+  std::optional<std::string> failure;
+};
+
+ExactCells ExactCellsOf(const std::optional<SweepPointExact>& exact) {
+  if (!exact) {
+    return {};
+  }
+  ExactCells cells{exact->Edif.value, exact->k.value, std::nullopt};
+  if (!exact->k.value) {
+    cells.failure = exact->k.failure;
+  } else if (!exact->Edif.value) {
+    cells.failure = exact->Edif.failure;
+  }
+  return cells;
+}
+
+// A double with 17 significant digits, which tell every double apart.
+std::string DoubleText(double value) {
+  return PrintfNumber("%.17Lg", static_cast<long double>(value), '.');
+}
 
 // The error as quorvel-calc prints it after "error: ".
 std::optional<std::string> PrintedError(const SweepPoint& point) {
@@ -75,22 +101,34 @@ void WriteStrokeTable(std::FILE* out, const StrokeSummary& stroke, char decimalS
 
 }  // namespace
 
-std::vector<std::string> SweepCsvColumns(const SweptInput& input) {
+std::vector<std::string> SweepCsvColumns(const SweptInput& input, bool withExact) {
   std::vector<std::string> columns = {input.column};
   columns.insert(columns.end(), std::begin(kResultColumns), std::end(kResultColumns));
+  if (withExact) {
+    columns.insert(columns.end(), std::begin(kExactColumns), std::end(kExactColumns));
+  }
   return columns;
 }
 
-std::vector<std::string> SweepCsvFields(const SweepPoint& point) {
+std::vector<std::string> SweepCsvFields(const SweepPoint& point,
+                                        const std::optional<SweepPointExact>* exact) {
   std::vector<std::string> fields = {FullPrecisionText(point.value), point.shown.ready};
   for (const std::optional<long double>& value : ResultValues(point)) {
     fields.push_back(value ? FullPrecisionText(*value) : std::string());
   }
   fields.push_back(PrintedError(point).value_or(""));
+  if (exact != nullptr) {
+    const ExactCells cells = ExactCellsOf(*exact);
+    for (const std::optional<double>& value : {cells.Edif, cells.k}) {
+      fields.push_back(value ? DoubleText(*value) : std::string());
+    }
+    fields.push_back(cells.failure.value_or(""));
+  }
   return fields;
 }
 
-std::string SweepCsvText(const SweptInput& input, const std::vector<SweepPoint>& points) {
+std::string SweepCsvText(const SweptInput& input, const std::vector<SweepPoint>& points,
+                         const SweepExactColumns* exact) {
   auto line = [](const std::vector<std::string>& fields) {
     std::string text;
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -98,31 +136,41 @@ std::string SweepCsvText(const SweptInput& input, const std::vector<SweepPoint>&
     }
     return text + "\n";
   };
-  std::string text = line(SweepCsvColumns(input));
-  for (const SweepPoint& point : points) {
-    text += line(SweepCsvFields(point));
+  std::string text = line(SweepCsvColumns(input, exact != nullptr));
+  for (size_t i = 0; i < points.size(); ++i) {
+    text += line(SweepCsvFields(points[i], exact != nullptr ? &(*exact)[i] : nullptr));
   }
   return text;
 }
 
-void WriteSweepCsv(std::FILE* out, const SweptInput& input, const std::vector<SweepPoint>& points) {
-  std::fputs(SweepCsvText(input, points).c_str(), out);
+void WriteSweepCsv(std::FILE* out, const SweptInput& input, const std::vector<SweepPoint>& points,
+                   const SweepExactColumns* exact) {
+  std::fputs(SweepCsvText(input, points, exact).c_str(), out);
 }
 
 void WriteSweepJson(std::FILE* out, const SweptInput& input, const std::vector<SweepPoint>& points,
-                    const StrokeSummary* stroke) {
+                    const StrokeSummary* stroke, const SweepExactColumns* exact) {
   std::fprintf(out, "{\"parameter\": %s, \"rows\": [", JsonString(input.symbol).c_str());
   const char* separator = "\n";
-  for (const SweepPoint& point : points) {
+  for (size_t i = 0; i < points.size(); ++i) {
+    const SweepPoint& point = points[i];
     const auto values = ResultValues(point);
     std::fprintf(out,
                  "%s{\"value\": %s, \"status\": %s, \"N\": %s, \"Rdif\": %s, \"Ldif\": %s, "
-                 "\"Edif\": %s, \"k\": %s, \"error\": %s}",
+                 "\"Edif\": %s, \"k\": %s, \"error\": %s",
                  separator, JsonNumber(point.value).c_str(), JsonString(point.shown.ready).c_str(),
                  JsonOptionalNumber(values[0]).c_str(), JsonOptionalNumber(values[1]).c_str(),
                  JsonOptionalNumber(values[2]).c_str(), JsonOptionalNumber(values[3]).c_str(),
                  JsonOptionalNumber(values[4]).c_str(),
                  JsonOptionalString(PrintedError(point)).c_str());
+    if (exact != nullptr) {
+      const ExactCells cells = ExactCellsOf((*exact)[i]);
+      std::fprintf(out, ", \"EdifExact\": %s, \"kExact\": %s, \"exactFailure\": %s",
+                   cells.Edif ? DoubleText(*cells.Edif).c_str() : "null",
+                   cells.k ? DoubleText(*cells.k).c_str() : "null",
+                   JsonOptionalString(cells.failure).c_str());
+    }
+    std::fputs("}", out);
     separator = ",\n";
   }
   std::fputs("\n]", out);
@@ -141,15 +189,21 @@ void WriteSweepJson(std::FILE* out, const SweptInput& input, const std::vector<S
 }
 
 void WriteSweepTable(std::FILE* out, const SweptInput& input, const std::vector<SweepPoint>& points,
-                     const StrokeSummary* stroke, char decimalSeparator) {
+                     const StrokeSummary* stroke, char decimalSeparator,
+                     const SweepExactColumns* exact) {
   // Cells of every line, the header first; the last column, status or
   // error, is not padded.
-  constexpr size_t kColumns = 7;
-  std::vector<std::array<std::string, kColumns>> lines;
-  lines.push_back(
-      {input.column, "N_turns", "Rdif_Ohm", "Ldif_H", "Edif_V", "k_V_per_m_per_s", "status"});
-  for (const SweepPoint& point : points) {
-    std::array<std::string, kColumns> cells;
+  std::vector<std::vector<std::string>> lines;
+  lines.push_back({input.column, "N_turns", "Rdif_Ohm", "Ldif_H", "Edif_V", "k_V_per_m_per_s"});
+  if (exact != nullptr) {
+    lines[0].insert(lines[0].end(), {kExactColumns[0], kExactColumns[1]});
+  }
+  lines[0].push_back("status");
+  const size_t columnCount = lines[0].size();
+  std::string failures;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const SweepPoint& point = points[i];
+    std::vector<std::string> cells(6);
     cells[0] = PrintfNumber("%.10Lg", point.value, decimalSeparator);
     cells[1] = point.shown.N;
     cells[2] = point.shown.Rdif;
@@ -158,23 +212,33 @@ void WriteSweepTable(std::FILE* out, const SweptInput& input, const std::vector<
     if (point.HasResults() && point.sensitivity) {
       cells[5] = NumberToText(*point.sensitivity, decimalSeparator);
     }
-    cells[6] = point.error ? "error: " + *PrintedError(point) : point.shown.ready;
+    if (exact != nullptr) {
+      const ExactCells exactCells = ExactCellsOf((*exact)[i]);
+      for (const std::optional<double>& value : {exactCells.Edif, exactCells.k}) {
+        cells.push_back(value ? NumberToText(*value, decimalSeparator) : std::string());
+      }
+      if (exactCells.failure) {
+        failures += "exact reference failed at " + cells[0] + ": " + *exactCells.failure + "\n";
+      }
+    }
+    cells.push_back(point.error ? "error: " + *PrintedError(point) : point.shown.ready);
     lines.push_back(cells);
   }
-  std::array<size_t, kColumns> widths{};
+  std::vector<size_t> widths(columnCount);
   for (const auto& cells : lines) {
-    for (size_t c = 0; c < kColumns; ++c) {
+    for (size_t c = 0; c < columnCount; ++c) {
       widths[c] = std::max(widths[c], DisplayWidth(cells[c]));
     }
   }
   for (const auto& cells : lines) {
     std::string line;
-    for (size_t c = 0; c + 1 < kColumns; ++c) {
+    for (size_t c = 0; c + 1 < columnCount; ++c) {
       line += cells[c] + std::string(widths[c] - DisplayWidth(cells[c]) + 2, ' ');
     }
-    line += cells[kColumns - 1];
+    line += cells[columnCount - 1];
     std::fprintf(out, "%s\n", line.c_str());
   }
+  std::fputs(failures.c_str(), out);
   if (stroke != nullptr) {
     WriteStrokeTable(out, *stroke, decimalSeparator);
   }

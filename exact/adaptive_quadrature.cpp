@@ -45,6 +45,11 @@ Estimate Bisect(const std::function<double(double)>& f, double a, double b, unsi
   e.integral = boost::math::quadrature::gauss_kronrod<double, 61>::integrate(
       f, a, b, 0, kRequestedTolerance, &e.error, &e.l1);
   e.error *= 0.5 * (b - a);  // from [-1, 1] to [a, b]
+  // A value that is not finite stays so however fine the bisection: fail at
+  // once rather than after every one of them.
+  if (!std::isfinite(e.integral) || !std::isfinite(e.error)) {
+    throw QuadratureNotConverged("Gauss-Kronrod quadrature met an integrand that is not finite");
+  }
   const double relativeTolerance = kRequestedTolerance * std::fabs(e.integral);
   // Without an absolute tolerance of the caller's, the first estimate sets it.
   if (absoluteTolerance == 0.0) {
@@ -78,6 +83,10 @@ double IntegrateEndpointSingular(const std::function<double(double, double)>& f,
   double error = 0.0;
   double l1 = 0.0;
   const double integral = rule.integrate(f, a, b, kRequestedTolerance, &error, &l1);
+  // Boost 1.74 scales the integral and its L1 norm from [-1, 1] to [a, b] but
+  // not the error estimate; on a short interval the estimate then looks far
+  // larger than it is, and ordinary coils seemed not to converge.
+  error *= 0.5 * (b - a);
   RequireConverged("tanh-sinh", integral, error, l1);
   return integral;
 }

@@ -9,10 +9,10 @@
 // (exact/emf_exact.h, the same integral converged with the closed-form flux)
 // the default transducer's Edif is 5.5308 V against 5.4646 V, 1.21 % high:
 // the 50 x 50 grid alone (on the exact field) makes 0.66 %, the 60-point
-// azimuth rule alone (with converged radial integrals) 1.17 %; the two partly
-// cancel. Near a sign change of the characteristic the relative error is
-// large: at Deltaz = 4 mm, -0.06563 V against -0.04937 V. See
-// docs/accuracy.md.
+// azimuth rule alone (with converged radial integrals) 1.17 %; they do not
+// add, as on the program's own field the grid errs by only 0.04 %. Near a
+// sign change of the characteristic the relative error is large: at Deltaz =
+// 4 mm, -0.06563 V against -0.04937 V. See docs/accuracy.md.
 
 #include "model/transducer_params.h"
 

@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   locales desktop-file-utils appstream help2man xvfb xauth xdotool
   dpkg-dev fakeroot lintian file
+  python3-matplotlib
 )
 
 sudo_if_needed() {

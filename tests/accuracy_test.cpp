@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -15,6 +16,7 @@
 #include "calc/accuracy_formats.h"
 #include "exact/differential_inductance_exact.h"
 #include "exact/emf_exact.h"
+#include "tests/driver_output.h"
 #include "tests/exact_expect.h"
 #include "tests/reference_digits.h"
 
@@ -75,9 +77,32 @@ TEST(AccuracyTest, ProgramValuesAreThoseOfTheRequest) {
                             *c.coils[2].inductance.legacy, *c.coils[3].inductance.legacy};
   EXPECT_EQ(((L[0] * 2.0L - L[1]) + L[2] * 2.0L) - L[3], request.params.Ldif);
 
-  // k is the request's Edif at v = 1: InducedEmf -4.925651 V at Deltaz 1 mm.
+  // k is the request's Edif at v = 1: InducedEmf -4.925651 V at Deltaz 1 mm,
+  // bit for bit what a request with the velocity text "1" stores.
   EXPECT_DIGITS(*c.k.legacy, "4.925651");
+  InputTexts unitVelocity = kOffCentre;
+  unitVelocity[kvv] = "1";
+  const long double unitEdif = RunRequest(unitVelocity).params.Edif;
+  EXPECT_EQ(std::memcmp(&*c.k.legacy, &unitEdif, 10), 0);
   EXPECT_EQ(c.vv, 2.0L);
+}
+
+// A remanence near the top of the extended range: at v = 1E-10 the request
+// ends normally, at v = 1 its EMF would overflow. The program has no k, and
+// the report says so rather than giving a number; the magnet's remanence is
+// out of the exact references' double range, so they fail with a reason.
+TEST(AccuracyTest, NoProgramKWhereTheRequestAtUnitVelocityOverflows) {
+  const AccuracyResult result = RunAccuracy(Defaults({{kBr, "5E4931"}, {kvv, "1E-10"}}), '.');
+  ASSERT_TRUE(result.comparison);
+  EXPECT_EQ(result.error, std::nullopt);
+  EXPECT_FALSE(result.comparison->k.legacy);
+  EXPECT_TRUE(result.comparison->Edif.legacy);
+  // The program's values exceed a double: read them as extended values.
+  const ExactJson json = ExactJson::parse(FormatAccuracyJson(result));
+  EXPECT_TRUE(json.at("k").at("legacy").is_null());
+  EXPECT_TRUE(json.at("k").at("relativeDifference").is_null());
+  EXPECT_TRUE(json.at("k").at("failure").is_string());
+  EXPECT_TRUE(json.at("Edif").at("legacy").is_number());
 }
 
 TEST(AccuracyTest, ExactValuesAreThoseOfTheExactReferences) {
@@ -139,6 +164,35 @@ TEST(AccuracyTest, JsonCarriesEveryValueToSeventeenDigits) {
   EXPECT_EQ(json.at("k").at("differenceOverCentre").get<double>(), *KDifferenceOverCentre(c));
 }
 
+// The EMF split, when asked for: k with one rule at a time, each against the
+// exact k, in both reports; without it, null.
+TEST(AccuracyTest, EmfSplitOnlyWhenAskedFor) {
+  EXPECT_TRUE(
+      Json::parse(FormatAccuracyJson(RunAccuracy(kOffCentre, '.'))).at("emfSplit").is_null());
+
+  const AccuracyResult result = RunAccuracy(kOffCentre, '.', true);
+  ASSERT_TRUE(result.comparison && result.comparison->emfSplit);
+  const EmfErrorSplit split = SplitEmfError(result.params);
+  const Json json = Json::parse(FormatAccuracyJson(result)).at("emfSplit");
+  // At Deltaz 1 mm: the exact k 4.876069320668508, at the centre 5.464642152808660.
+  for (const auto& [key, k] :
+       {std::pair{"gridOnly", split.gridOnly}, std::pair{"azimuthOnly", split.azimuthOnly}}) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(k.value) << k.failure;
+    EXPECT_EQ(json.at(key).at("value").get<double>(), *k.value);
+    EXPECT_NEAR(json.at(key).at("relativeDifference").get<double>(),
+                (*k.value - 4.876069320668508) / 4.876069320668508, 1e-9);
+    EXPECT_NEAR(json.at(key).at("differenceOverCentre").get<double>(),
+                (*k.value - 4.876069320668508) / 5.464642152808660, 1e-9);
+    EXPECT_TRUE(json.at(key).at("failure").is_null());
+  }
+  const std::string table = FormatAccuracyTable(result, '.');
+  for (const char* row : {"\n50 x 50 grid on the exact field ",
+                          "\n60-point azimuth field, grid converged ", "\nboth (the program) "}) {
+    EXPECT_NE(table.find(row), std::string::npos) << row << table;
+  }
+}
+
 // A velocity of 0: no relative difference of a zero EMF, and none over the
 // centre's EMF either; k still has both.
 TEST(AccuracyTest, ZeroVelocityLeavesTheEmfDifferencesWithoutScale) {
@@ -177,7 +231,7 @@ TEST(AccuracyTest, FailedCheckOrErrorReportsTheRequestOnly) {
     EXPECT_EQ(json.at("request").at("status"), c.status);
     EXPECT_TRUE(json.at("request").at("N").is_null());
     EXPECT_EQ(json.at("request").at("error").is_null(), c.error == nullptr);
-    for (const char* key : {"coils", "Ldif", "Edif", "k"}) {
+    for (const char* key : {"coils", "Ldif", "Edif", "k", "emfSplit"}) {
       EXPECT_TRUE(json.at(key).is_null()) << key;
     }
   }

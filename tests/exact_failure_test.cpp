@@ -65,8 +65,15 @@ TEST(ExactFailureTest, GaussKronrodStopsAtItsBisectionLimit) {
   auto kink = [](double x) { return std::fabs(x - 1.0 / 3.0); };
   EXPECT_THROW(IntegrateAdaptive(kink, 0.0, 1.0, 0.0, 2), QuadratureNotConverged);
   EXPECT_NEAR(IntegrateAdaptive(kink, 0.0, 1.0), 5.0 / 18.0, 1e-12);
-  auto notFinite = [](double x) { return 1.0 / (x - x); };
+  // An integrand that is not finite fails on the first rule, not after
+  // bisecting to the limit: 2^15 rules for an integrand that may be costly.
+  int evaluations = 0;
+  auto notFinite = [&evaluations](double x) {
+    ++evaluations;
+    return 1.0 / (x - x);
+  };
   EXPECT_THROW(IntegrateAdaptive(notFinite, 0.0, 1.0), QuadratureNotConverged);
+  EXPECT_LE(evaluations, 61);
 }
 
 // A calculation request runs with invalid operation, division by zero and

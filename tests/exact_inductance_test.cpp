@@ -91,9 +91,14 @@ TEST(ExactDifferentialInductanceTest, TurnsUseTheFullPi) {
 }
 
 // Ldif from four self-inductances must be L1 + L2 - 2M of the two coils in
-// series opposition, with M from the independent Fourier-Bessel route.
+// series opposition, with M from the independent Fourier-Bessel route. The
+// last two solenoids have coils whose self-inductance once failed for want
+// of scaling tanh-sinh's error estimate to the interval.
 TEST(ExactDifferentialInductanceTest, EqualsTwoSelfInductancesLessTwiceTheMutual) {
-  for (const ExactSolenoid& solenoid : {SolenoidOfThePair(), kDefaultSolenoid}) {
+  for (const ExactSolenoid& solenoid :
+       {SolenoidOfThePair(), kDefaultSolenoid,
+        ExactSolenoid{0.00617, 0.0136, 0.0278, 0.00492, 0.0001, 0.6},
+        ExactSolenoid{0.00858, 0.013, 0.0172, 0.00475, 0.0001, 0.6}}) {
     const ExactSolenoidInductance inductance = ExactDifferentialInductance(solenoid);
     const ExactCoil coil{solenoid.R1, solenoid.R2, solenoid.H, ExactTurns(solenoid, solenoid.H)};
     const ExactResult L = ExactCoilInductance(coil);

@@ -91,9 +91,10 @@ TEST(QuorvelCalcTest, HelpAndVersionPrintAndExitZero) {
       0u);
   // Every mode and option has its line.
   for (const char* usage :
-       {"quorvel-calc --sweep NAME=FROM:TO:COUNT [--format table|csv|json] [--jobs N]",
-        "quorvel-calc --batch [--jobs N] [FILE]", "quorvel-calc --help | --version", "--params",
-        "--format table", "csv", "json", "--jobs N"}) {
+       {"quorvel-calc --sweep NAME=FROM:TO:COUNT [--format table|csv|json] [--exact]", "--exact",
+        "quorvel-calc --batch [--jobs N] [FILE]", "quorvel-calc --accuracy [--format table|json]",
+        "quorvel-calc --help | --version", "--params", "--format table", "csv", "json",
+        "--jobs N"}) {
     EXPECT_NE(o.out.find(usage), std::string::npos) << usage;
   }
   EXPECT_EQ(o.err, "");
