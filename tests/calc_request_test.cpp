@@ -7,29 +7,18 @@
 #include <cstring>
 #include <string>
 
+#include "tests/default_texts.h"
 #include "tests/reference_digits.h"
 
 namespace {
 
 // The texts the window starts with, in field order.
-const InputTexts kDefaultTexts = {"0.004", "0.009",  "0.003",   "0.9", "0.005", "0.01", "0.005",
-                                  "0.001", "0.0001", "1.67E-8", "0.6", "0",     "0"};
-
-enum Field { kD1, kD2, khh, kBr, kR1, kR2, kH, kss, kD, kRoe, kLambda, kDeltaz, kvv };
-
 // One program state: a fresh parameter set and the window's texts, on which
 // requests run one after another.
 class CalcRequestTest : public ::testing::Test {
  protected:
   std::optional<std::string> Run(const InputTexts& texts, char separator = '.') {
     return CalculationRequest(params, texts, shown, separator);
-  }
-  static InputTexts With(std::initializer_list<std::pair<Field, const char*>> changes) {
-    InputTexts texts = kDefaultTexts;
-    for (const auto& [field, text] : changes) {
-      texts[field] = text;
-    }
-    return texts;
   }
   // Results shown by an earlier request, so that a later one can be seen to
   // leave them alone.

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-enum InputField { kD1, kD2, khh, kBr, kR1, kR2, kH, kss, kD, kRoe, kLambda, kDeltaz, kvv };
+#include "tests/default_texts.h"
+
+using InputField = Field;
 
 // The window's default texts with the offset and velocity given.
 inline std::vector<std::string> DefaultTextsWith(const std::string& Deltaz, const std::string& vv) {

@@ -12,21 +12,9 @@
 
 #include "calc/calc_request.h"
 #include "model/winding.h"
+#include "tests/default_texts.h"
 
 namespace {
-
-const InputTexts kDefaultTexts = {"0.004", "0.009",  "0.003",   "0.9", "0.005", "0.01", "0.005",
-                                  "0.001", "0.0001", "1.67E-8", "0.6", "0",     "0"};
-
-enum Field { kD1, kD2, khh, kBr, kR1, kR2, kH, kss, kD, kRoe, kLambda, kDeltaz, kvv };
-
-InputTexts With(std::initializer_list<std::pair<Field, const char*>> changes) {
-  InputTexts texts = kDefaultTexts;
-  for (const auto& [field, text] : changes) {
-    texts[field] = text;
-  }
-  return texts;
-}
 
 // A magnet and coils so small that every squared in-plane distance of the
 // field underflows to zero, and a magnet so tall that the squared axial
