@@ -9,31 +9,16 @@
 #include <vector>
 
 #include "tests/driver_output.h"
+#include "tests/driver_texts.h"
 #include "tests/run_driver.h"
 
 namespace {
 
 // The window's default texts with v = 0.37, so that Edif and k differ.
-const std::vector<std::string> kTexts = {"0.004", "0.009", "0.003", "0.9",    "0.005",
-                                         "0.01",  "0.005", "0.001", "0.0001", "1.67E-8",
-                                         "0.6",   "0",     "0.37"};
+const std::vector<std::string> kTexts = DefaultTextsWith("0", "0.37");
 
-enum Field { kD1, kD2, khh, kBr, kR1, kR2, kH, kss, kD, kRoe, kLambda, kDeltaz, kvv };
-
-std::string Joined(std::vector<std::string> texts, Field field = kD1,
-                   const std::string& text = "") {
-  if (!text.empty()) {
-    texts[field] = text;
-  }
-  std::string joined;
-  for (const std::string& t : texts) {
-    joined += " " + t;
-  }
-  return joined;
-}
-
-std::string Texts(Field field = kD1, const std::string& text = "") {
-  return Joined(kTexts, field, text);
+std::string Texts(InputField field = kD1, const std::string& text = "") {
+  return Arguments(kTexts, field, text);
 }
 
 std::string FullPrecision(long double value) {
@@ -73,7 +58,7 @@ void ExpectRowsAreSingleRuns(const std::vector<std::vector<std::string>>& rows, 
                              const std::vector<std::string>& texts) {
   for (const std::vector<std::string>& row : rows) {
     SCOPED_TRACE(row[kValue]);
-    const DriverOutcome single = RunDriver("--params" + Joined(texts, field, row[kValue]));
+    const DriverOutcome single = RunDriver("--params" + Arguments(texts, field, row[kValue]));
     EXPECT_EQ(row[kStatus], LineValue(single.out, "status: "));
     const std::string error = LineValue(single.out, "error: ");
     EXPECT_EQ(row[kError], error == "(missing)" ? "" : error);
@@ -85,7 +70,8 @@ void ExpectRowsAreSingleRuns(const std::vector<std::vector<std::string>>& rows, 
     if (hasResults) {
       std::vector<std::string> atUnitVelocity = texts;
       atUnitVelocity[kvv] = "1";
-      const DriverOutcome unit = RunDriver("--params" + Joined(atUnitVelocity, field, row[kValue]));
+      const DriverOutcome unit =
+          RunDriver("--params" + Arguments(atUnitVelocity, field, row[kValue]));
       EXPECT_EQ(row[kK], LineValue(unit.out, "Edif="));
     } else {
       EXPECT_EQ(row[kK], "");
@@ -231,9 +217,10 @@ TEST(QuorvelCalcSweepTest, JsonAndCsvReadBackWithTheSameValues) {
   std::vector<std::string> gap = kTexts;
   gap[kR1] = "0.004";
   gap[kss] = "0.004";
-  const DriverOutcome csv = RunDriver("--sweep Deltaz=-0.0006:0.0006:4 --format csv" + Joined(gap));
+  const DriverOutcome csv =
+      RunDriver("--sweep Deltaz=-0.0006:0.0006:4 --format csv" + Arguments(gap));
   const DriverOutcome json =
-      RunDriver("--sweep Deltaz=-0.0006:0.0006:4 --format json" + Joined(gap));
+      RunDriver("--sweep Deltaz=-0.0006:0.0006:4 --format json" + Arguments(gap));
   ASSERT_EQ(csv.exitCode, 0);
   ASSERT_EQ(json.exitCode, 0);
   for (const char* nonFinite : {"nan", "NaN", "inf", "Inf"}) {
@@ -304,8 +291,8 @@ TEST(QuorvelCalcSweepTest, CommaLocaleGivesTheSameCsv) {
     }
   }
   const DriverOutcome point = RunDriver("--sweep Lambda=0.3:0.7:3 --format csv" + Texts());
-  const DriverOutcome comma =
-      RunDriver("--sweep Lambda=0,3:0,7:3 --format csv" + Joined(commaTexts), "LC_ALL=ru_RU.UTF-8");
+  const DriverOutcome comma = RunDriver(
+      "--sweep Lambda=0,3:0,7:3 --format csv" + Arguments(commaTexts), "LC_ALL=ru_RU.UTF-8");
   ASSERT_EQ(point.exitCode, 0);
   EXPECT_EQ(comma.exitCode, 0);
   EXPECT_EQ(comma.out, point.out);
