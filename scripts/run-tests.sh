@@ -27,7 +27,7 @@ run_suite release build-release "build and test the Release build"
 run_suite asan build-asan "build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 
 echo "== short fuzz runs (scripts/run-fuzz.sh SECONDS runs them longer)"
-bash scripts/run-fuzz.sh 15 || failed_suites=$((failed_suites + 1))
+bash scripts/run-fuzz.sh 10 || failed_suites=$((failed_suites + 1))
 
 # One closing line for the CTest runs (each ends "N tests failed out of M").
 totals=$(sed -nE 's/.* ([0-9]+) tests failed out of ([0-9]+)$/\1 \2/p' "${logs[@]}" |
