@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/coil_constants.h"
+#include "model/coil_shape.h"
 #include "model/in_order.h"
 #include "model/literal_models.h"
 #include "model/long_coil_constants.h"
@@ -11,17 +12,6 @@
 #include "model/truncated_pi.h"
 
 namespace {
-
-// The ratios of one coil, formed in the order of their fields.
-struct Ratios {
-  long double R1;
-  long double R2;
-  long double lenRatio;
-  long double axialCos;
-  long double thickLenRatio;
-  long double radiusRatio;
-  long double thickDiamRatio;
-};
 
 // sum + c[0] k^3 + c[1] k^5 + ... + c[5] k^13: each term formed, then added.
 long double AddOddPowersInOrder(long double leading, long double kIn,
@@ -37,7 +27,7 @@ long double AddOddPowersInOrder(long double leading, long double kIn,
   return sum;
 }
 
-long double LongCoil(const Ratios& shape, long double turns) {
+long double LongCoil(const CoilShape& shape, long double turns) {
   Ordered l = shape.lenRatio;
   Ordered k = shape.axialCos;
   Ordered t = shape.thickDiamRatio;
@@ -109,7 +99,7 @@ long double LongCoil(const Ratios& shape, long double turns) {
   return sheetTerm - depthCorrection;
 }
 
-long double ShortCoil(const Ratios& shape, long double turns) {
+long double ShortCoil(const CoilShape& shape, long double turns) {
   Ordered l = shape.lenRatio;
   Ordered q = shape.thickLenRatio;
   Ordered t = shape.thickDiamRatio;
@@ -185,7 +175,7 @@ long double ShortCoil(const Ratios& shape, long double turns) {
 }
 
 // The flat annular sheet of a thick coil as a series in t.
-long double AnnularSheet(const Ratios& shape) {
+long double AnnularSheet(const CoilShape& shape) {
   Ordered t = shape.thickDiamRatio;
   Ordered t4 = PowAbs(t, 4.0L);
   Ordered A = t4 * (11.0L / 2880.0L);
@@ -205,7 +195,7 @@ long double AnnularSheet(const Ratios& shape) {
 }
 
 // The flat annular sheet of a small bore as a fit in r.
-long double SmallBoreSheet(const Ratios& shape) {
+long double SmallBoreSheet(const CoilShape& shape) {
   Ordered t = shape.thickDiamRatio;
   Ordered r = shape.radiusRatio;
   Ordered U = 1.0L + t;
@@ -233,7 +223,7 @@ long double SmallBoreSheet(const Ratios& shape) {
 }
 
 // The length series of both thick formulas, term by term from the left.
-long double LengthSeries(const Ratios& shape) {
+long double LengthSeries(const CoilShape& shape) {
   Ordered l = shape.lenRatio;
   Ordered q = shape.thickLenRatio;
   Ordered t = shape.thickDiamRatio;
@@ -297,7 +287,7 @@ long double LengthSeries(const Ratios& shape) {
 
 // Both thick formulas: the sheet series first, then the length series and
 // the scaling to henries.
-long double ThickCoil(const Ratios& shape, long double sheetSeries, long double turns) {
+long double ThickCoil(const CoilShape& shape, long double sheetSeries, long double turns) {
   Ordered S = sheetSeries;
   Ordered K = LengthSeries(shape);
   Ordered N = turns;
@@ -335,9 +325,12 @@ long double LiteralCoilInductance(TransducerParams& p, long double R1In, long do
   StoreInOrder(p.N, turns);
 
   // The ratios, in the order of their fields.
-  Ratios shape{};
+  CoilShape shape;
   shape.R1 = R1;
   shape.R2 = R2;
+  shape.x = x;
+  shape.D = D;
+  shape.Lambda = Lambda;
   Ordered radiusSum = R1 + R2;
   Ordered lenRatio = x / radiusSum;
   shape.lenRatio = lenRatio;
@@ -355,14 +348,15 @@ long double LiteralCoilInductance(TransducerParams& p, long double R1In, long do
   Ordered thickDiamRatio = depth / outerPlusInner;
   shape.thickDiamRatio = thickDiamRatio;
 
-  if (shape.lenRatio >= 0.75L) {
-    return LongCoil(shape, turns);
-  }
-  if (shape.thickLenRatio <= 1.0L) {
-    return ShortCoil(shape, turns);
-  }
-  if (shape.thickDiamRatio <= 0.5L) {
-    return ThickCoil(shape, AnnularSheet(shape), turns);
+  switch (SelectCoilRegime(shape)) {
+    case CoilRegime::kLong:
+      return LongCoil(shape, turns);
+    case CoilRegime::kShort:
+      return ShortCoil(shape, turns);
+    case CoilRegime::kThick:
+      return ThickCoil(shape, AnnularSheet(shape), turns);
+    case CoilRegime::kSmallBore:
+      break;
   }
   return ThickCoil(shape, SmallBoreSheet(shape), turns);
 }
