@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -32,7 +33,8 @@ std::string ReadFile(const std::string& path) {
 // Runs quorvel through the shell with no display variables but those in
 // `environment`, and with a time limit: a window that opened would never end.
 Outcome RunQuorvel(const std::string& arguments, const std::string& environment = "") {
-  const std::string errPath = testing::TempDir() + "quorvel_cli_stderr";
+  // One file per test process: CTest runs the cases of this file side by side.
+  const std::string errPath = testing::TempDir() + "quorvel_cli_stderr." + std::to_string(getpid());
   const std::string command =
       "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE " + environment +
       " timeout 20 " + std::string(QUORVEL_PATH) + " " + arguments + " 2>" + errPath;
