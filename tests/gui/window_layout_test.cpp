@@ -20,6 +20,7 @@
 #include "app/panel_box.h"
 #include "app/transducer_drawing.h"
 #include "gui_test_main.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -116,22 +117,6 @@ const ExpectedControl kExpectedControls[] = {
     {"eEdif", kEdit, "gb_08", {8, 88, 65, 21}, ""},
     {"lE0", kLabel, "gb_08", {80, 96, 193, 13}, "ЭДС, В"},
 };
-
-QString ShownText(const QWidget* control) {
-  if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-    return edit->text();
-  }
-  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-    return button->text();
-  }
-  if (const auto* box = qobject_cast<const QGroupBox*>(control)) {
-    return box->title();
-  }
-  if (const auto* label = qobject_cast<const QLabel*>(control)) {
-    return label->text();
-  }
-  return {};
-}
 
 bool HasKind(const QWidget* control, Kind kind) {
   switch (kind) {

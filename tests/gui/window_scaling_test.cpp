@@ -18,24 +18,9 @@
 #include "app/main_window.h"
 #include "app/transducer_drawing.h"
 #include "gui_test_main.h"
+#include "shown_text.h"
 
 namespace {
-
-QString ShownText(const QWidget* control) {
-  if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-    return edit->text();
-  }
-  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-    return button->text();
-  }
-  if (const auto* box = qobject_cast<const QGroupBox*>(control)) {
-    return box->title();
-  }
-  if (const auto* label = qobject_cast<const QLabel*>(control)) {
-    return label->text();
-  }
-  return {};
-}
 
 // How far right, in logical pixels, the text inks when drawn from x = 0 in
 // `font` on a device of `ratio` device pixels per logical pixel, as the
